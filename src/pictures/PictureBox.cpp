@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPainter>
 
+#include <exception>
 #include <utility>
 
 namespace {
@@ -99,4 +100,25 @@ const QImage& PictureBox::scaledPicture()
     if (m_scaled.size() != target)
         m_scaled = m_decoded.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return m_scaled;
+}
+
+// A fault is left for the first paint to meet again and report as it always does.
+std::optional<DecodedPicture> PictureBox::DecodeBuiltInPicture(const QString& resourcePath)
+{
+    try {
+        DecodedPicture picture = JpegPicture(ReadBuiltInPicture(resourcePath)).decode();
+        if (picture.failure.empty())
+            return picture;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+void PictureBox::takeDecodedPicture(const QString& resourcePath, DecodedPicture picture)
+{
+    if (m_builtInPath.isEmpty() || m_builtInPath != resourcePath)
+        return;
+    m_builtInPath.clear();
+    m_decoded = ToImage(picture);
+    update();
 }

@@ -30,6 +30,14 @@ public:
     // with the picture it had.
     void LoadFromFile(std::string_view bareName);
 
+    // A built-in picture read and decoded as the first paint would do it, on any thread,
+    // so that start-up can decode ahead; nothing when any fault stops it.
+    static std::optional<DecodedPicture> DecodeBuiltInPicture(const QString& resourcePath);
+
+    // Takes the pixels of DecodeBuiltInPicture(resourcePath) in place of reading and
+    // decoding at the first paint, if the box still waits for that very picture.
+    void takeDecodedPicture(const QString& resourcePath, DecodedPicture picture);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
