@@ -3,7 +3,7 @@
 # window's size (bare_window), both measured from outside on the same Xvfb screen,
 # their runs interleaved. Nothing in the simulator is changed or told about it.
 #
-#   bench/startup.sh [BUILD_DIR [RUNS]]      (defaults: build, 9)
+#   bench/startup.sh [BUILD_DIR [RUNS]]      (defaults: build, 15)
 #
 # Start-up: from the launch until the setup window is mapped and a red cell of the
 # material table shows at client (932, 176); for the bare window, until its pale
@@ -17,7 +17,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
-runs=${2:-9}
+runs=${2:-15}
 
 for tool in xvfb-run xdotool import; do
     if ! command -v "$tool" >/dev/null; then

@@ -26,7 +26,7 @@ StartUpHelpers::StartUpHelpers()
     // The toolkit takes the first thread that asks for its own as the main thread.
     QThread::currentThread();
     // The helper allocates from the main thread's heap: a heap of its own would keep
-    // about 300 KiB resident after the thread ends, beside the font configuration.
+    // about 270 KiB resident after the thread ends, beside the font configuration.
     mallopt(M_ARENA_MAX, 1);
     // One thread: on two processors the main thread keeps one to itself.
     try {
