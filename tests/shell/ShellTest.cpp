@@ -13,11 +13,13 @@
 
 namespace {
 
-TEST(ApplicationTitle, FileNameUpToTheFirstDotCapitalised)
+TEST(ApplicationTitle, FileNameUpToTheFirstDotWithTheLettersAfterTheFirstLowered)
 {
-    EXPECT_EQ(TitleFromProgramPath("/usr/bin/brinell"), "Brinell");
-    EXPECT_EQ(TitleFromProgramPath("/opt/x.y/BRINELL.bin.old"), "Brinell");
-    EXPECT_EQ(TitleFromProgramPath("/tmp/простой"), "Простой");
+    EXPECT_EQ(TitleFromProgramPath("/usr/bin/brinell"), "brinell");
+    EXPECT_EQ(TitleFromProgramPath("/opt/x.y/BRINELL.X.exe"), "Brinell");
+    EXPECT_EQ(TitleFromProgramPath("sIMULATOR"), "simulator");
+    EXPECT_EQ(TitleFromProgramPath("/tmp/my.prog"), "my");
+    EXPECT_EQ(TitleFromProgramPath("/tmp/ПРОСТОЙ"), "Простой");
     EXPECT_EQ(TitleFromProgramPath("/tmp/.hidden"), "");
 }
 
