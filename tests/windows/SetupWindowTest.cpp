@@ -225,4 +225,16 @@ TEST_F(SetupWindowTest, AMillionCharacterFieldIsRefusedWithABoxThatFitsTheScreen
     EXPECT_FALSE(form2->isVisible());
 }
 
+// The field's text travels whole into the message, a NUL character as well.
+TEST_F(SetupWindowTest, TheMessageShowsTheFieldAsTypedNulIncluded)
+{
+    QTest::mouseClick(radio(1), Qt::LeftButton);
+    const QString typed = QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2");
+    form1->Edit1->setText(typed);
+    ASSERT_EQ(form1->Edit1->text(), typed);
+    const auto boxes = AnswerModalBoxes([&] { form1->Button1->click(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u'\'' + typed + QStringLiteral("' is not a valid integer value."));
+}
+
 } // namespace
