@@ -9,7 +9,9 @@
 #include "windows/Controls.h"
 #include "windows/KeyboardNavigation.h"
 #include "windows/MaterialButtonPlaces.h"
+#include "windows/ProgramIcon.h"
 #include "windows/Unit2.h"
+#include "windows/WholeAreaRadioStyle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -73,6 +75,7 @@ TForm1::TForm1()
 {
     QWidget* area = client();
     setFont(FormFont(11));
+    setWindowIcon(ProgramIcon());
     Image2 = MakePicture(area, QStringLiteral(":/pictures/tester.jpg"),
                          PictureBox::Fitting::NaturalSize, {8, 8, 537, 657});
     Image1 = MakePicture(area, QStringLiteral(":/pictures/indenter.jpg"),
@@ -89,6 +92,8 @@ TForm1::TForm1()
         auto* radio = new QRadioButton(QStringLiteral(" V"), area);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(number));
         radio->setGeometry(place.left, place.top, MaterialButtonWidth, MaterialButtonHeight);
+        // The whole yellow rectangle takes the click, the part right of " V" too.
+        radio->setStyle(WholeAreaRadioStyle());
         radio->setFont(FormFont(19));
         radio->setAccessibleName(
             QString::fromStdString(MaterialDescription(MaterialCatalogue[number - 1])));

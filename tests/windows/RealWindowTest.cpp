@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -42,6 +43,22 @@ TEST_F(RealWindowTest, TheSetupWindowOpensAtItsPlaceWithItsPicturesAndButtons)
     // A green cell of the table next to material button 2.
     const QColor cell = at(770 + 45, 196 + 20);
     EXPECT_GT(cell.green(), cell.red());
+}
+
+// What the window manager and the task switcher are offered: both sizes of the icon.
+TEST_F(RealWindowTest, TheWindowsOfferTheIconToTheWindowSystem)
+{
+    form2->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get()));
+    for (QWidget* window :
+         {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form2.get())}) {
+        QProcess xprop;
+        xprop.start("xprop", {"-id", QString::number(window->winId()), "_NET_WM_ICON"});
+        ASSERT_TRUE(xprop.waitForFinished(5000));
+        const QString answer = QString::fromLatin1(xprop.readAllStandardOutput().left(4000));
+        EXPECT_TRUE(answer.contains("Icon (32 x 32)")) << answer.left(200).toStdString();
+        EXPECT_TRUE(answer.contains("Icon (16 x 16)")) << answer.left(200).toStdString();
+    }
 }
 
 TEST_F(RealWindowTest, AWholeTrialWithTheRealTimer)

@@ -3,7 +3,9 @@
 #include "shell/TrialState.h"
 #include "windows/MaterialButtonPlaces.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +95,39 @@ TEST_F(SetupWindowTest, AClickChecksAndColoursOneButtonAndAClickOnTheCheckedOneR
     trialState.MaterialIndex = 99; // a handler run would set it back to 3
     QTest::mouseClick(radio(3), Qt::LeftButton);
     EXPECT_EQ(trialState.MaterialIndex, 99);
+}
+
+// The whole yellow rectangle takes the click, the caption's right as well, and a
+// screen reader is told the whole rectangle.
+TEST_F(SetupWindowTest, EveryPointOfAMaterialButtonTakesTheClick)
+{
+    const QPoint points[] = {{45, 8}, {49, 16}, {0, 0}, {39, 0}, {25, 8}};
+    for (int n = 1; n <= 26; ++n) {
+        const QPoint at = points[n % std::size(points)];
+        QTest::mouseClick(radio(n), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(radio(n)->isChecked()) << n << " at " << at.x() << "," << at.y();
+        EXPECT_EQ(trialState.MaterialIndex, n);
+        EXPECT_EQ(colourOf(n), Green) << n;
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(radio(n));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->rect(), QRect(radio(n)->mapToGlobal(QPoint(0, 0)), QSize(50, 17)));
+    }
+}
+
+TEST_F(SetupWindowTest, BothWindowsCarryTheProgramIconInBothSizes)
+{
+    for (QWidget* window :
+         {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form2.get())}) {
+        const QList<QSize> sizes = window->windowIcon().availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(32, 32))) << window->windowTitle().toStdString();
+        EXPECT_TRUE(sizes.contains(QSize(16, 16))) << window->windowTitle().toStdString();
+        // Red ring on white, as drawn, not a generic icon.
+        const QImage large = window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
+        EXPECT_EQ(large.size(), QSize(32, 32));
+        EXPECT_EQ(large.pixelColor(15, 1), QColor(0, 0, 255));
+        EXPECT_EQ(large.pixelColor(0, 0), QColor(255, 255, 255));
+    }
 }
 
 TEST_F(SetupWindowTest, APressGivesFocusWithoutCheckingTheReleaseChecks)
