@@ -7,6 +7,7 @@
 #include "windows/SpeedButton.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
@@ -59,6 +60,36 @@ TEST_F(RealWindowTest, TheWindowsOfferTheIconToTheWindowSystem)
         EXPECT_TRUE(answer.contains("Icon (32 x 32)")) << answer.left(200).toStdString();
         EXPECT_TRUE(answer.contains("Icon (16 x 16)")) << answer.left(200).toStdString();
     }
+}
+
+// The program takes no command line: Qt's own options must not rename, place or hide
+// its window.
+TEST_F(RealWindowTest, TheProgramIgnoresEveryArgument)
+{
+    QProcess program;
+    program.setWorkingDirectory(QDir::currentPath());
+    program.start(BRINELL_PROGRAM, {"-qwindowtitle", "X", "-qwindowgeometry", "300x200+10+10",
+                                    "-platform", "offscreen", "-style", "Fusion", "anything"});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    QProcess search;
+    search.start("xdotool", {"search", "--sync", "--all", "--onlyvisible", "--pid",
+                             QString::number(program.processId()), "--name",
+                             QStringLiteral("Определение твердости по Бринеллю")});
+    const bool found = search.waitForFinished(15000) && search.exitCode() == 0;
+    QString geometry;
+    if (found) {
+        QProcess size;
+        size.start("xdotool",
+                   {"getwindowgeometry",
+                    QString::fromLatin1(search.readAllStandardOutput()).section(u'\n', 0, 0)});
+        size.waitForFinished(5000);
+        geometry = QString::fromLatin1(size.readAllStandardOutput());
+    }
+    search.kill();
+    program.kill();
+    program.waitForFinished(5000);
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(geometry.contains("300x200")) << geometry.toStdString();
 }
 
 TEST_F(RealWindowTest, AWholeTrialWithTheRealTimer)
