@@ -2,14 +2,18 @@
 #include "model/ProgramError.h"
 #include "shell/ApplicationTitle.h"
 #include "shell/HandlerGuard.h"
+#include "shell/ErrorBox.h"
 #include "shell/NoticeBox.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <memory>
 
 namespace {
 
@@ -98,6 +102,32 @@ TEST(NoticeBox, CaptionedWithTheTitleWithoutIconAndClosedByItsButton)
     EXPECT_EQ(boxes[0].text, QStringLiteral("Не выбран материал для испытания"));
     EXPECT_EQ(boxes[0].caption, ApplicationTitle());
     EXPECT_FALSE(boxes[0].hasStopIcon);
+}
+
+// In the application as the program sets it up, Qt's own texts, such as the edit
+// fields' context menu, are Russian like the rest of the program; the boxes' "OK"
+// stays as it is.
+TEST(ApplicationSetup, QtsOwnTextsAreRussianAndTheBoxesButtonsStayOk)
+{
+    QLineEdit edit(QStringLiteral("10"));
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    const QStringList english{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+    ASSERT_EQ(texts.size(), english.size());
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        EXPECT_NE(texts[i], english[i]);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Копировать"))) << texts.join(u',').toStdString();
+
+    const auto boxes = AnswerModalBoxes([] {
+        ShowErrorBox(QStringLiteral("x"));
+        ShowMessage(QStringLiteral("x"));
+    });
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].buttons, QStringList{"OK"});
+    EXPECT_EQ(boxes[1].buttons, QStringList{"OK"});
 }
 
 } // namespace

@@ -3,8 +3,9 @@
 // For widget tests: answers every modal box that opens while a piece of code runs
 // and the events after it are handled, remembering what each box said.
 
+#include <QRect>
 #include <QSize>
-#include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -14,6 +15,9 @@ struct SeenBox {
     QString text;
     bool hasStopIcon = false;
     QSize size;
+    QRect frame;     // the outer frame on the screen
+    QSize labelSize; // of the text
+    QStringList buttons;
 };
 
 // Runs the code, then handles events for settleMs; every modal box that opens is
