@@ -20,11 +20,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <limits>
-
 TForm1* Form1 = nullptr;
 
 namespace {
+
+constexpr int LongestFieldText = 1000;
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place)
 {
@@ -51,8 +51,10 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& text, const QString& accessi
 {
     auto* edit = new QLineEdit(text, parent);
     edit->setAccessibleName(accessibleName);
-    // The fields take text of any length, as pasted.
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    // Far more than any number a student types, yet short enough that a stray paste of
+    // megabytes costs next to nothing at each blink of the caret and the conversion
+    // message shows the field whole.
+    edit->setMaxLength(LongestFieldText);
     edit->setGeometry(place);
     edit->setFont(FormFont(19));
     return edit;

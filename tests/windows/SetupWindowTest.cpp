@@ -246,16 +246,24 @@ TEST_F(SetupWindowTest, MinimisingTheSetupWindowTakesTheTrialWindowAlong)
     EXPECT_TRUE(form2->isVisible());
 }
 
-TEST_F(SetupWindowTest, AMillionCharacterFieldIsRefusedWithABoxThatFitsTheScreen)
+// A pasted megabyte is cut to the fields' limit, far beyond any number, and the
+// message shows what the field kept, whole, in a box that fits the screen.
+TEST_F(SetupWindowTest, APastedMegabyteIsCutToTheLimitAndShownWholeInTheMessage)
 {
     QTest::mouseClick(radio(1), Qt::LeftButton);
-    const QString pasted(1'000'000, u'9');
-    form1->Edit2->setText(pasted);
-    EXPECT_EQ(form1->Edit2->text().size(), pasted.size());
+    QApplication::clipboard()->setText(QString(1'000'000, u'9'));
+    form1->Edit2->setFocus();
+    form1->Edit2->selectAll();
+    form1->Edit2->paste();
+    const QString kept = form1->Edit2->text();
+    EXPECT_EQ(kept, QString(form1->Edit2->maxLength(), u'9'));
+    EXPECT_GE(kept.size(), 1000);
+    EXPECT_LE(kept.size(), 100'000);
     const auto boxes = AnswerModalBoxes([&] { form1->Button1->click(); });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.endsWith("' is not a valid integer value."));
+    EXPECT_EQ(boxes[0].text, u'\'' + kept + QStringLiteral("' is not a valid integer value."));
     EXPECT_LE(boxes[0].size.width(), QApplication::primaryScreen()->availableSize().width());
+    EXPECT_LE(boxes[0].size.height(), QApplication::primaryScreen()->availableSize().height());
     EXPECT_EQ(trialState.BallDiameter, 10);
     EXPECT_FALSE(form2->isVisible());
 }
