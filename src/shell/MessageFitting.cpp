@@ -9,9 +9,10 @@
 
 namespace {
 
-// The longest run of characters without a blank that the message box shows unbroken;
-// it wraps only at blanks, so a longer run gets a place to break between any two
-// characters. Even of the widest letters it fits the narrowest box.
+// The longest run of characters without a place to break a line that the message
+// box shows unbroken; it wraps only at such places, so a longer run, such as a pasted
+// number, gets one between any two of its characters from there on. Even of the
+// widest letters such a run fits the narrowest box.
 constexpr qsizetype LongestUnbrokenRun = 30;
 
 constexpr QChar ZeroWidthSpace(0x200B);
@@ -61,19 +62,22 @@ QString WithoutMiddle(const QString& text, qsizetype kept)
            text.right(tail);
 }
 
-// The text with a zero-width space between any two characters of each run longer
-// than the box shows unbroken, never inside a character of several code units.
+// The text with zero-width spaces in each run longer than the box shows unbroken,
+// never inside a character of several code units.
 QString WithBreaksInLongRuns(const QString& text)
 {
     QString broken;
-    qsizetype runStart = 0;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    QTextBoundaryFinder lineBreaks(QTextBoundaryFinder::Line, text);
+    qsizetype lastBreak = 0;
     for (qsizetype start = 0, end = characters.toNextBoundary(); end != -1;
          start = end, end = characters.toNextBoundary()) {
-        if (text.at(start).isSpace())
-            runStart = end;
-        else if (end - runStart > LongestUnbrokenRun)
+        lineBreaks.setPosition(start);
+        if (lineBreaks.isAtBoundary()) {
+            lastBreak = start;
+        } else if (start - lastBreak >= LongestUnbrokenRun) {
             broken += ZeroWidthSpace;
+        }
         broken += QStringView(text).sliced(start, end - start);
     }
     return broken;

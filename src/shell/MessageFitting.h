@@ -4,8 +4,8 @@
 // wrapped, whenever it fits on the screen so; only a text too long for the screen
 // even wrapped (a pasted megabyte) loses its middle, and a line in its place says how
 // many characters are left out. The start and the end of the message always show.
-// A long run of characters without a blank, such as a path or a pasted number, gets
-// zero-width spaces between its characters, so that the box can wrap it anywhere.
+// A long run of characters with no place to break a line, such as a pasted number,
+// gets zero-width spaces in it, so that the box can wrap it.
 
 #include <QFont>
 #include <QSize>

@@ -246,9 +246,10 @@ TEST_F(SetupWindowTest, MinimisingTheSetupWindowTakesTheTrialWindowAlong)
     EXPECT_TRUE(form2->isVisible());
 }
 
-// A pasted megabyte is cut to the fields' limit, far beyond any number, and the
-// message shows what the field kept, whole, in a box that fits the screen.
-TEST_F(SetupWindowTest, APastedMegabyteIsCutToTheLimitAndShownWholeInTheMessage)
+// A pasted megabyte is cut to the fields' limit, far beyond any number, and refused
+// with a box that fits the screen: the field whole in the message, or on a screen too
+// small for it (at device pixel ratio 2), its start and end.
+TEST_F(SetupWindowTest, APastedMegabyteIsCutToTheLimitAndRefusedWithABoxThatFitsTheScreen)
 {
     QTest::mouseClick(radio(1), Qt::LeftButton);
     QApplication::clipboard()->setText(QString(1'000'000, u'9'));
@@ -261,9 +262,15 @@ TEST_F(SetupWindowTest, APastedMegabyteIsCutToTheLimitAndShownWholeInTheMessage)
     EXPECT_LE(kept.size(), 100'000);
     const auto boxes = AnswerModalBoxes([&] { form1->Button1->click(); });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, u'\'' + kept + QStringLiteral("' is not a valid integer value."));
-    EXPECT_LE(boxes[0].size.width(), QApplication::primaryScreen()->availableSize().width());
-    EXPECT_LE(boxes[0].size.height(), QApplication::primaryScreen()->availableSize().height());
+    const QString whole = u'\'' + kept + QStringLiteral("' is not a valid integer value.");
+    if (boxes[0].text != whole) {
+        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("пропущено знаков")));
+        EXPECT_TRUE(boxes[0].text.startsWith(whole.left(20)));
+        EXPECT_TRUE(boxes[0].text.endsWith(whole.right(40)));
+    }
+    const QSize screen = QApplication::primaryScreen()->availableSize();
+    EXPECT_LE(boxes[0].size.width(), screen.width());
+    EXPECT_LE(boxes[0].size.height(), screen.height());
     EXPECT_EQ(trialState.BallDiameter, 10);
     EXPECT_FALSE(form2->isVisible());
 }
