@@ -67,7 +67,7 @@ set(CPACK_PACKAGE_NAME brinell)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Brinell simulator developers <brinell@localhost>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Teaching simulator of the Brinell hardness test")
-file(READ ${PROJECT_SOURCE_DIR}/packaging/description CPACK_PACKAGE_DESCRIPTION)
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The platform plugins, without which no window opens, are only recommended by Qt's
 # libraries; the translations give the toolkit's own texts (buttons of message boxes,
