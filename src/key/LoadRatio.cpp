@@ -12,15 +12,16 @@ bool IsFerrous(const MaterialEntry& entry)
 
 } // namespace
 
-// The ratios of ГОСТ 9012-59 (table of test conditions; the same classes as the
-// force-diameter ratios of ISO 6506-1, Table 3):
+// The ratios of ГОСТ 9012-59 (its table of test conditions by metal and hardness):
 //   ferrous metals, HB 140 … 450             P/D² = 30
 //   ferrous metals, HB below 140             P/D² = 10
 //   non-ferrous metals, HB above 130         P/D² = 30
 //   non-ferrous metals, HB 35 … 130          P/D² = 10
 //   non-ferrous metals, HB 8 … 35            P/D² = 2.5
-// The hardened steel У7 (HB 612) lies above the range of a steel ball; it is tested
-// with a hard-alloy ball at the steels' ratio, as ISO 6506-1 allows up to 650 HBW.
+// ISO 6506-1 (its table of force-diameter ratios) allows the same ratios for the
+// aluminium, copper, duralumin and brass of this table. The hardened steel У7 (HB 612)
+// lies above the range of a steel ball; it is tested with a hard-alloy ball at the
+// steels' ratio, as ISO 6506-1 allows up to 650 HBW.
 double StandardLoadRatio(const MaterialEntry& entry)
 {
     if (IsFerrous(entry))

@@ -18,7 +18,7 @@ constexpr int Resolution = 300; // dots per inch of the PDF's drawing units
 constexpr double PageWidth = 210;
 constexpr double PageHeight = 297;
 constexpr double Margin = 10;
-constexpr double SlipsPerPage = 3;
+constexpr int SlipsPerPage = 3;
 constexpr double SlipHeight = (PageHeight - 2 * Margin) / SlipsPerPage;
 constexpr double KeyRowHeight = 6.5;
 const QString FontFamily = QStringLiteral("DejaVu Sans");
@@ -234,7 +234,7 @@ void WriteVariantSheet(const std::string& fileName, const std::vector<Variant>& 
     QPainter painter(&writer);
     painter.setPen(QPen(Qt::black, Mm(0.25)));
     for (std::size_t i = 0; i < variants.size(); ++i) {
-        const int place = static_cast<int>(i % static_cast<std::size_t>(SlipsPerPage));
+        const int place = static_cast<int>(i % SlipsPerPage);
         if (i > 0 && place == 0)
             writer.newPage();
         const double top = Margin + place * SlipHeight;
