@@ -4,6 +4,7 @@
 # scratch root and starts the installed simulator the way its desktop entry does: in the entry's Path, by its Exec line.
 #   run-package-test.sh <build-folder>
 set -euo pipefail
+trap 'echo "run-package-test.sh: line $LINENO failed" >&2' ERR
 build=$(realpath "$1")
 source=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
@@ -31,6 +32,7 @@ if grep -E '^[EW]: ' "$scratch/lintian.log"; then exit 1; fi
 # rpm's own links from build ids to the programs are not files of the project.
 rpm=$("$source/packaging/build-rpm.sh" "$build" "$scratch/package")
 rpm --query --package --requires "$rpm" | grep -qx 'qt6-qttranslations'
+diff <(rpm --query --package --queryformat '%{DESCRIPTION}\n' "$rpm") "$source/packaging/description"
 rpmlint --config "$source/packaging/rpmlint.toml" "$rpm" > "$scratch/rpmlint.log" || { cat "$scratch/rpmlint.log"; exit 1; }
 rpm_root="$scratch/rpm-root"
 mkdir "$rpm_root"
@@ -45,8 +47,8 @@ for page in {man1,ru/man1}/{brinell,brinell-key}.1.gz; do
         "$root/usr/share/man/$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || { echo "$page: $warnings"; exit 1; }
 done
-MANPATH="$root/usr/share/man" LC_ALL=C.UTF-8 man -L ru brinell | grep -q 'учебный тренажёр'
-MANPATH="$root/usr/share/man" LC_ALL=C.UTF-8 man brinell-key | grep -q 'teacher.s answer key'
+MANPATH="$root/usr/share/man" LC_ALL=C.UTF-8 man -L ru brinell | grep -q '^ОПИСАНИЕ'
+MANPATH="$root/usr/share/man" LC_ALL=C.UTF-8 man brinell-key | grep -q '^DESCRIPTION'
 
 # The copyright file is machine-readable and carries the licence of the repository, word for word.
 copyright="$root/usr/share/doc/brinell/copyright"
