@@ -100,7 +100,7 @@ std::vector<FaultRow> LoadFaults()
         jpeg[MarkerOffset(jpeg, 0xC0) + 1] = 0xC3;
         return jpeg;
     }();
-    const std::string tooCostly = "JPEG picture too costly to decode (too many scans for its size)";
+    const std::string tooCostly = "JPEG picture too costly to decode: too many scans for its size";
     return {
         {"Png", EncodePng(Filled(8, 8, Rose)), "JPEG error #53"},
         {"Text", {'h', 'e', 'l', 'l', 'o', '\n'}, "JPEG error #53"},

@@ -21,6 +21,7 @@ enum class JpegKind {
     Greyscale,
     Arithmetic,
     ArithmeticProgressive,
+    ArithmeticWithRestarts, // a restart marker after every row of blocks
     Cmyk,
     Ycck
 };
