@@ -22,7 +22,7 @@ inline constexpr std::int64_t ScanOverhead = 64;
 inline constexpr std::int64_t ArithmeticBlockWeight = 12;
 inline constexpr std::int64_t ArithmeticByteWeight = 6;
 // About a second.
-inline constexpr std::int64_t Budget = std::int64_t{24} << 20;
+inline constexpr std::int64_t Budget = std::int64_t{20} << 20;
 
 constexpr std::int64_t OfBlocks(std::int64_t blocks, bool arithmetic)
 {

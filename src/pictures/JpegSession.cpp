@@ -44,7 +44,7 @@ JpegSession::~JpegSession()
 std::string JpegSession::FaultMessage(int code)
 {
     if (code == TooMuchWork)
-        return "JPEG picture too costly to decode (too many scans for its size)";
+        return "JPEG picture too costly to decode: too many scans for its size";
     return "JPEG error #" + std::to_string(code);
 }
 

@@ -73,7 +73,7 @@ std::vector<unsigned char> ReadPictureFile(std::string_view bareName)
     // Linux opens a directory for reading; only reading it fails.
     if (S_ISDIR(status.st_mode))
         RefuseFile(bareName, SystemReason(EISDIR));
-    // A FIFO, a socket or a device has no size to read it whole by; the system's
+    // A FIFO or a device has no size to read it whole by; the system's
     // word for that is the one it gives for seeking in a pipe.
     if (!S_ISREG(status.st_mode))
         RefuseFile(bareName, SystemReason(ESPIPE));
