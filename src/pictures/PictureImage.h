@@ -1,8 +1,9 @@
 #pragma once
 
 // Decoded pixels as the image a picture box draws, and the decoding of the pictures
-// built into the program. Both are plain functions, so that any caller that prepares
-// a box's picture ahead of its first paint gets exactly what the box would make.
+// built into the program. Both are plain functions that share no state, so that any
+// caller that prepares a box's picture ahead of its first paint, on whatever thread,
+// gets exactly what the box would make.
 
 #include "pictures/JpegPicture.h"
 
