@@ -158,6 +158,21 @@ TEST(JpegPicture, ThePictureOfTheLargestSizeShowsItsTopLeftFromTheDataItHas)
     EXPECT_TRUE(Near(PixelOf(room, 0, 0), Rose, 4));
 }
 
+// The costliest layout a camera or an editor writes at 24 megapixels: progressive in
+// libjpeg's standard progression, colour not subsampled, 144 MB of coefficients.
+TEST(JpegPicture, AProgressivePictureOf24MegapixelsInFullColourIsDecoded)
+{
+    for (const Chroma chroma : {Chroma::Full, Chroma::Quarter420}) {
+        const JpegPicture picture(WithFrameSize(
+            EncodeJpeg(Filled(16, 16, Rose), JpegKind::Progressive, chroma), 6000, 4000));
+        DecodedPicture room = picture.roomForTopLeft(873, 249);
+        picture.decodeInto(room);
+        EXPECT_EQ(room.failure, "") << int(chroma);
+        EXPECT_EQ(room.decodedRows, 249) << int(chroma);
+        EXPECT_TRUE(Near(PixelOf(room, 0, 0), Rose, 4)) << int(chroma);
+    }
+}
+
 TEST(JpegPicture, ASmallerPictureGivesRoomForItselfOnly)
 {
     const JpegPicture picture(EncodeJpeg(Filled(40, 30, Rose)));
