@@ -2,7 +2,8 @@
 // loaded into the scheme box up to the first paint, as tick 30 and the paint after it
 // would do, baseline and progressive; and pictures far larger than the box, of which
 // the box decodes only its top-left 873 × 249: a 24-megapixel photograph, a picture
-// of 12 000 × 8 000, and the header of one of 65 500 × 65 500 with no data behind it;
+// of 12 000 × 8 000, the header of one of 65 500 × 65 500 with no data behind it and
+// that of the largest progressive picture the decoder's memory takes;
 // and the costliest file the decoding budget lets through. The load-and-paint runs
 // count the peak memory they take above what the process held before them.
 
@@ -32,8 +33,9 @@ constexpr int SchemeHeight = 249;
 
 enum class Content {
     Whole,
-    HeaderOnly,      // the header of a picture this size, the data of one of 16 × 16
-    CostliestAllowed // one scan of a progressive picture repeated to just under the budget
+    HeaderOnly,           // the header of a picture this size, the data of one of 16 × 16
+    HeaderOnlyFullColour, // the same, colour not subsampled
+    CostliestAllowed      // one scan of a progressive picture repeated to just under the budget
 };
 
 struct PictureKind {
@@ -77,6 +79,11 @@ const std::vector<unsigned char>& PictureBytes(const PictureKind& kind)
         case Content::HeaderOnly:
             at->second = WithFrameSize(NoisyJpeg(16, 16, kind.coding), kind.width, kind.height);
             break;
+        case Content::HeaderOnlyFullColour:
+            at->second = WithFrameSize(
+                EncodeJpeg(Filled(16, 16, Qt::darkCyan), JpegKind::Progressive, Chroma::Full),
+                kind.width, kind.height);
+            break;
         case Content::CostliestAllowed:
             at->second = CostliestAllowed(kind);
             break;
@@ -114,6 +121,9 @@ const PictureKind PhotographBaseline{6000, 4000, JpegCoding::Baseline};
 const PictureKind PhotographProgressive{6000, 4000, JpegCoding::Progressive};
 const PictureKind Large{12000, 8000, JpegCoding::Baseline};
 const PictureKind LargestHeader{65500, 65500, JpegCoding::Baseline, Content::HeaderOnly};
+// The most coefficients the decoder's memory limit takes: 27.5 megapixels in 4:4:4.
+const PictureKind LargestProgressive{6400, 4300, JpegCoding::Progressive,
+                                     Content::HeaderOnlyFullColour};
 const PictureKind Costliest{2048, 2048, JpegCoding::Progressive, Content::CostliestAllowed};
 
 // The process's resident memory in KiB, now (VmRSS) or at its peak (VmHWM).
@@ -181,6 +191,8 @@ BENCHMARK_CAPTURE(SchemeLoadAndFirstPaint, progressive_6000x4000, PhotographProg
 BENCHMARK_CAPTURE(SchemeLoadAndFirstPaint, baseline_12000x8000, Large)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SchemeLoadAndFirstPaint, header_65500x65500, LargestHeader)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SchemeLoadAndFirstPaint, header_6400x4300_progressive_444, LargestProgressive)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SchemeLoadAndFirstPaint, costliest_allowed, Costliest)
     ->Unit(benchmark::kMillisecond);
