@@ -4,6 +4,8 @@
 // natural size clipped to the box or stretched keeping its proportions, and nothing
 // painted where it does not reach, so the window's background shows. Pixels are
 // decoded at the first paint and kept; a fault then goes to the error box, once.
+// A box at natural size decodes only the part of a scheme file its size at the load
+// shows, so a file of any size costs no more than one that fills the box.
 
 #include "pictures/JpegPicture.h"
 
@@ -26,8 +28,8 @@ public:
     void setBuiltInPicture(const QString& resourcePath);
 
     // Loads a scheme file by its bare name, relative to the working directory, and
-    // shows it from the next paint. Throws ProgramError on failure, leaving the box
-    // with the picture it had.
+    // shows it from the next paint. Throws ProgramError on failure, "Out of memory"
+    // included, leaving the box with the picture it had.
     void LoadFromFile(std::string_view bareName);
 
 protected:
@@ -41,6 +43,7 @@ private:
     Fitting m_fitting;
     QString m_builtInPath;                // until the first paint reads it
     std::optional<JpegPicture> m_picture; // until the first paint decodes it
+    DecodedPicture m_room;                // made at the load for the first paint's pixels
     QImage m_decoded;                     // rows that were never decoded are transparent
     QImage m_scaled;                      // m_decoded stretched for the box's present size
 };
