@@ -5,6 +5,7 @@
 #include "model/ProgramError.h"
 #include "shell/HandlerGuard.h"
 
+#include <QFile>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -214,8 +215,11 @@ TEST_F(PictureBoxTest, AMissingBuiltInPictureIsReportedOnceAtTheFirstPaint)
         shot();
     });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Cannot read built-in picture \"" + pathOf("missing.jpg") +
-                                 "\". No such file or directory.");
+    // The reason is Qt's own text, in the language of its translations.
+    QFile missing(pathOf("missing.jpg"));
+    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(boxes[0].text, "Cannot read built-in picture \"" + pathOf("missing.jpg") + "\". " +
+                                 missing.errorString() + ".");
 }
 
 TEST_F(PictureBoxTest, AFailedLoadKeepsTheOldPictureOnShow)
