@@ -9,13 +9,8 @@
 #include <QPainter>
 
 #include <new>
+#include <string>
 #include <utility>
-
-namespace {
-
-const char* const OutOfMemory = "Out of memory";
-
-} // namespace
 
 PictureBox::PictureBox(QWidget* parent, Fitting fitting) : QWidget(parent), m_fitting(fitting) {}
 
@@ -40,7 +35,7 @@ void PictureBox::LoadFromFile(std::string_view bareName)
         m_picture.emplace(std::move(picture));
         m_room = std::move(room);
     } catch (const std::bad_alloc&) {
-        throw ProgramError(OutOfMemory);
+        throw ProgramError(std::string(OutOfMemoryMessage));
     }
 }
 
@@ -85,7 +80,7 @@ void PictureBox::decodeWaitingPicture()
     } catch (const std::bad_alloc&) {
         m_picture.reset();
         m_room = {};
-        ReportFailure(OutOfMemory);
+        ReportFailure(OutOfMemoryMessage);
     }
 }
 

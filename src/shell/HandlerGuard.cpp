@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <new>
 
 namespace {
 
@@ -32,6 +33,8 @@ void Guarded(const std::function<void()>& handler)
 {
     try {
         handler();
+    } catch (const std::bad_alloc&) {
+        ReportFailure(OutOfMemoryMessage);
     } catch (const std::exception& failure) {
         SetArithmeticMode();
         ReportFailure(MessageOf(failure));

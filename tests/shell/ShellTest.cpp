@@ -19,6 +19,7 @@
 #include <cfenv>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -203,3 +204,10 @@ TEST(ApplicationSetup, QtsOwnTextsAreRussianAndTheBoxesButtonsStayOk)
 }
 
 } // namespace
+
+TEST(HandlerGuard, RunningOutOfMemoryIsReportedAndTheProgramGoesOn)
+{
+    const auto boxes = AnswerModalBoxes([] { Guarded([] { throw std::bad_alloc(); }); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Out of memory.");
+}
