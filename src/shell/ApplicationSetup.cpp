@@ -2,6 +2,12 @@
 
 #include <QApplication>
 
+void PrepareApplication()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
 void SetUpApplication()
 {
     QApplication::setStyle(QStringLiteral("Windows"));

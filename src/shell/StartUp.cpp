@@ -10,6 +10,7 @@
 int RunProgram(int argc, char** argv)
 {
     SetArithmeticMode();
+    PrepareApplication();
     QApplication application(argc, argv);
     SetUpApplication();
 

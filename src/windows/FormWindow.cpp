@@ -1,10 +1,15 @@
 #include "windows/FormWindow.h"
 
 #include "model/TColor.h"
+#include "windows/ScreenPlacement.h"
 
+#include <QApplication>
 #include <QEvent>
 
 namespace {
+
+// The room left round a control scrolled into view: the design's own margin.
+constexpr int ScrollMargin = 8;
 
 void PaintBackground(QWidget* widget)
 {
@@ -17,8 +22,8 @@ void PaintBackground(QWidget* widget)
 
 } // namespace
 
-FormWindow::FormWindow(const QString& caption, const QRect& outerGeometry)
-    : m_client(new QWidget), m_outerGeometry(outerGeometry)
+FormWindow::FormWindow(const QString& caption, const QRect& outerFrame)
+    : m_client(new QWidget), m_outerFrame(outerFrame)
 {
     setWindowTitle(caption);
     setFrameShape(QFrame::NoFrame);
@@ -29,8 +34,12 @@ FormWindow::FormWindow(const QString& caption, const QRect& outerGeometry)
     PaintBackground(viewport());
     PaintBackground(m_client);
     setWidget(m_client);
-    resize(outerGeometry.size());
-    move(outerGeometry.topLeft());
+    // Near the outer frame's place until the window is shown and placed exactly.
+    const qreal ratio = devicePixelRatioF();
+    resize((QSizeF(outerFrame.size()) / ratio).toSize());
+    move((QPointF(outerFrame.topLeft()) / ratio).toPoint());
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* focused) { scrollIntoView(focused); });
 }
 
 void FormWindow::fitClientToControls()
@@ -53,6 +62,28 @@ bool FormWindow::event(QEvent* event)
     return handled;
 }
 
+// Tab moves the focus as any widget does; the scrolling follows the focus change,
+// the same for every road the focus takes.
+bool FormWindow::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
+}
+
+void FormWindow::scrollIntoView(QWidget* focused)
+{
+    if (focused && m_client->isAncestorOf(focused))
+        ensureWidgetVisible(focused, ScrollMargin, ScrollMargin);
+}
+
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        PlaceOuterFrame(this, m_outerFrame);
+    }
+}
+
 void FormWindow::moveEvent(QMoveEvent* event)
 {
     QScrollArea::moveEvent(event);
@@ -66,16 +97,13 @@ void FormWindow::resizeEvent(QResizeEvent* event)
 }
 
 // The frame's size is known only once the window manager has framed the shown window,
-// which it reports by moving or resizing it. Then the client area gives up the frame's
-// share of the outer size, once; without a window manager there is no frame.
+// which it reports by moving or resizing it. Then the window is placed again, once,
+// with the frame's share taken from the outer size; without a window manager there is
+// no frame and the first placing stands.
 void FormWindow::fitOuterFrame()
 {
-    if (m_framed || !isVisible())
-        return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() == 0 && frame.height() == 0)
+    if (m_framed || !isVisible() || FrameOnScreen(this).isNull())
         return;
     m_framed = true;
-    resize(m_outerGeometry.size() - frame);
-    move(m_outerGeometry.topLeft());
+    PlaceOuterFrame(this, m_outerFrame);
 }

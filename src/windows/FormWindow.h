@@ -3,8 +3,11 @@
 // A top-level window of fixed design, the common ground of the setup and the trial
 // window: its controls sit at fixed pixel places on a pale-green client area, and
 // when the window is smaller than the area they cover, scroll bars appear and the
-// controls keep their places in the scrolled area. The window opens with its outer
-// frame, title bar included, at the given screen rectangle.
+// controls keep their places in the scrolled area; the control that takes the focus,
+// by Tab, an arrow key or a click, is scrolled into view. The window opens with its
+// outer frame, title bar included, at the given rectangle in the screen's own
+// pixels: on a scaled display the controls grow with the display, the window does
+// not, and the scroll bars take up the difference.
 
 #include <QRect>
 #include <QScrollArea>
@@ -12,7 +15,7 @@
 class FormWindow : public QScrollArea {
     Q_OBJECT
 public:
-    FormWindow(const QString& caption, const QRect& outerGeometry);
+    FormWindow(const QString& caption, const QRect& outerFrame);
 
     // The parent of every control; its coordinates are those of the design.
     QWidget* client() const { return m_client; }
@@ -23,14 +26,18 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void scrollIntoView(QWidget* focused);
     void fitOuterFrame();
 
     QWidget* m_client;
-    QRect m_outerGeometry;
+    QRect m_outerFrame;
+    bool m_placed = false;
     bool m_framed = false;
     bool m_activated = false;
 };
