@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QScrollBar>
 
 namespace {
 
@@ -18,6 +19,19 @@ void PaintBackground(QWidget* widget)
                      QColor(clPaleGreen.red, clPaleGreen.green, clPaleGreen.blue));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+// Scrolls the least distance that shows the stretch from start to end, with the margin
+// round it, in a view of this length; a stretch longer than the view shows its start.
+// The whole control is shown, where Qt would show only an edit field's caret.
+void ScrollToShow(QScrollBar* bar, int start, int end, int viewLength)
+{
+    const int first = start - ScrollMargin;
+    const int last = end + ScrollMargin;
+    if (last - first > viewLength || first < bar->value())
+        bar->setValue(first);
+    else if (last > bar->value() + viewLength)
+        bar->setValue(last - viewLength);
 }
 
 } // namespace
@@ -71,8 +85,11 @@ bool FormWindow::focusNextPrevChild(bool next)
 
 void FormWindow::scrollIntoView(QWidget* focused)
 {
-    if (focused && m_client->isAncestorOf(focused))
-        ensureWidgetVisible(focused, ScrollMargin, ScrollMargin);
+    if (!focused || !m_client->isAncestorOf(focused))
+        return;
+    const QRect place(focused->mapTo(m_client, QPoint(0, 0)), focused->size());
+    ScrollToShow(horizontalScrollBar(), place.left(), place.right() + 1, viewport()->width());
+    ScrollToShow(verticalScrollBar(), place.top(), place.bottom() + 1, viewport()->height());
 }
 
 void FormWindow::showEvent(QShowEvent* event)
