@@ -107,9 +107,12 @@ void FormWindow::moveEvent(QMoveEvent* event)
     fitOuterFrame();
 }
 
+// A smaller view keeps the focused control in it: the first activation gives the
+// focus before the window has been framed and placed.
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
+    scrollIntoView(focusWidget());
     fitOuterFrame();
 }
 
