@@ -4,6 +4,7 @@
 #include "pictures/PictureFile.h"
 #include "pictures/ProportionalFit.h"
 #include "shell/HandlerGuard.h"
+#include "view/DevicePixels.h"
 
 #include <QFile>
 #include <QPainter>
@@ -62,7 +63,7 @@ void PictureBox::dropPicture()
     m_builtInPath.clear();
     m_picture.reset();
     m_decoded = QImage();
-    m_scaled = QImage();
+    m_shown = QImage();
     update();
 }
 
@@ -72,7 +73,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (m_decoded.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, m_fitting == Fitting::Proportional ? scaledPicture() : m_decoded);
+    DrawOnDevicePixels(painter, shownPicture(devicePixelRatioF()));
 }
 
 // A paint must not open a box, so its failures go to the error box queued for later.
@@ -85,6 +86,7 @@ void PictureBox::decodeWaitingPicture()
             return;
         DecodedPicture picture = std::exchange(m_picture, std::nullopt)->decode();
         m_decoded = ToImage(picture);
+        m_shown = QImage();
         if (!picture.failure.empty())
             ReportFailure(picture.failure.c_str());
     } catch (const ProgramError& failure) {
@@ -92,11 +94,19 @@ void PictureBox::decodeWaitingPicture()
     }
 }
 
-// Whole rows and columns are dropped or repeated, never blended.
-const QImage& PictureBox::scaledPicture()
+// Whole rows and columns are dropped or repeated, never blended. A stretched picture
+// is fitted to the box's size in device pixels straight from the decoded one.
+const QImage& PictureBox::shownPicture(qreal ratio)
 {
-    const QSize target = ProportionalSize(m_decoded.size(), size());
-    if (m_scaled.size() != target)
-        m_scaled = m_decoded.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return m_scaled;
+    const QSize box = (QSizeF(size()) * ratio).toSize();
+    if (m_shown.isNull() || m_shownRatio != ratio || m_shownBox != box) {
+        m_shown = m_fitting == Fitting::Proportional
+                      ? m_decoded.scaled(ProportionalSize(m_decoded.size(), box),
+                                         Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                      : ScaleSharply(m_decoded, ratio);
+        m_shown.setDevicePixelRatio(ratio);
+        m_shownRatio = ratio;
+        m_shownBox = box;
+    }
+    return m_shown;
 }

@@ -1,5 +1,6 @@
 #include "view/TimeDial.h"
 
+#include "view/DevicePixels.h"
 #include "view/DialPicture.h"
 
 #include <QEvent>
@@ -52,7 +53,7 @@ void TimeDial::paintEvent(QPaintEvent*)
         ++m_drawingCount;
     }
     QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
+    DrawOnDevicePixels(painter, m_picture);
 }
 
 void TimeDial::changeEvent(QEvent* event)

@@ -1,0 +1,112 @@
+#include "view/DevicePixels.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// How far a pixel must stand out from a neighbour, in grey levels, to count.
+constexpr int StandOut = 64;
+
+// Whether the pixel at `here` stands out from both neighbours the same way; at the
+// picture's edge one neighbour is enough.
+bool StandsOut(int before, int here, int after, bool hasBefore, bool hasAfter)
+{
+    const auto darker = [here](int other) { return other - here >= StandOut; };
+    const auto lighter = [here](int other) { return here - other >= StandOut; };
+    if (!hasBefore && !hasAfter)
+        return false;
+    const bool allDarker = (!hasBefore || darker(before)) && (!hasAfter || darker(after));
+    const bool allLighter = (!hasBefore || lighter(before)) && (!hasAfter || lighter(after));
+    return allDarker || allLighter;
+}
+
+// For each column, or else each row, whether it is a thin line.
+std::vector<bool> ThinLines(const QImage& grey, bool columns)
+{
+    const int count = columns ? grey.width() : grey.height();
+    const int length = columns ? grey.height() : grey.width();
+    const auto at = [&](int line, int along) {
+        return columns ? grey.constScanLine(along)[line] : grey.constScanLine(line)[along];
+    };
+    std::vector<bool> thin(std::size_t(count), false);
+    for (int line = 0; line < count; ++line) {
+        int standing = 0;
+        for (int along = 0; along < length; ++along)
+            standing +=
+                StandsOut(line > 0 ? at(line - 1, along) : 0, at(line, along),
+                          line + 1 < count ? at(line + 1, along) : 0, line > 0, line + 1 < count);
+        thin[std::size_t(line)] = standing * 8 >= length;
+    }
+    return thin;
+}
+
+// The picture pixel each device pixel repeats, along one axis.
+std::vector<int> SourceOfEach(const std::vector<int>& counts)
+{
+    std::vector<int> source;
+    for (std::size_t pixel = 0; pixel < counts.size(); ++pixel)
+        source.insert(source.end(), std::size_t(counts[pixel]), int(pixel));
+    return source;
+}
+
+} // namespace
+
+std::vector<int> DevicePixelCounts(const std::vector<bool>& thinLine, qreal ratio)
+{
+    const int fewer = int(std::floor(ratio));
+    const int more = int(std::ceil(ratio));
+    const int lineWidth = std::clamp(int(std::lround(ratio)), std::max(fewer, 1), more);
+    std::vector<int> counts;
+    counts.reserve(thinLine.size());
+    int end = 0;
+    for (std::size_t pixel = 0; pixel < thinLine.size(); ++pixel) {
+        const double exactEnd = double(pixel + 1) * ratio;
+        const auto miss = [&](int count) { return std::abs(end + count - exactEnd); };
+        const int nearest = miss(fewer) <= miss(more) ? fewer : more;
+        const int wanted = thinLine[pixel] ? lineWidth : nearest;
+        counts.push_back(miss(wanted) < 1 ? wanted : nearest);
+        end += counts.back();
+    }
+    // The picture ends on its exact end rounded, where Qt ends a widget of its size,
+    // taken up by the last pixel that is not a thin line.
+    const int roundedEnd = int(std::lround(double(counts.size()) * ratio));
+    for (std::size_t pixel = counts.size(); pixel-- > 0 && end != roundedEnd;) {
+        if (thinLine[pixel])
+            continue;
+        const int count = std::clamp(counts[pixel] + roundedEnd - end, fewer, more);
+        end += count - counts[pixel];
+        counts[pixel] = count;
+        break;
+    }
+    return counts;
+}
+
+QImage ScaleSharply(const QImage& picture, qreal ratio)
+{
+    if (ratio == 1 || picture.isNull())
+        return picture;
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    const std::vector<int> column = SourceOfEach(DevicePixelCounts(ThinLines(grey, true), ratio));
+    const std::vector<int> row = SourceOfEach(DevicePixelCounts(ThinLines(grey, false), ratio));
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage scaled(int(column.size()), int(row.size()), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < scaled.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(row[std::size_t(y)]));
+        auto* to = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+        for (int x = 0; x < scaled.width(); ++x)
+            to[x] = from[column[std::size_t(x)]];
+    }
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
+void DrawOnDevicePixels(QPainter& painter, const QImage& picture)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const QPointF origin = toDevice.map(QPointF(0, 0));
+    const QPointF snapped(std::round(origin.x()), std::round(origin.y()));
+    painter.drawImage(toDevice.inverted().map(snapped), picture);
+}
