@@ -73,7 +73,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (m_decoded.isNull())
         return;
     QPainter painter(this);
-    DrawOnDevicePixels(painter, shownPicture(devicePixelRatioF()));
+    DrawOnDevicePixels(painter, shownPicture(DeviceRatio(painter)));
 }
 
 // A paint must not open a box, so its failures go to the error box queued for later.

@@ -1,5 +1,6 @@
 #include "view/DevicePixels.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <cmath>
@@ -103,10 +104,24 @@ QImage ScaleSharply(const QImage& picture, qreal ratio)
     return scaled;
 }
 
+qreal DeviceRatio(QPainter& painter)
+{
+    return painter.paintEngine()->paintDevice()->devicePixelRatioF();
+}
+
+// Drawn under a transformation that is a whole-pixel shift on the device, which Qt
+// copies pixel for pixel; a picture that carries its ratio would go through Qt's
+// scaling instead, which at 1.75 drops a column here and there.
 void DrawOnDevicePixels(QPainter& painter, const QImage& picture)
 {
-    const QTransform toDevice = painter.deviceTransform();
-    const QPointF origin = toDevice.map(QPointF(0, 0));
-    const QPointF snapped(std::round(origin.x()), std::round(origin.y()));
-    painter.drawImage(toDevice.inverted().map(snapped), picture);
+    const qreal ratio = picture.devicePixelRatio();
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+    const QPointF shift = QPointF(std::round(origin.x()), std::round(origin.y())) - origin;
+    // The same pixels as a picture of ratio 1, not copied.
+    const QImage pixels(picture.constBits(), picture.width(), picture.height(),
+                        picture.bytesPerLine(), picture.format());
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawImage(shift, pixels);
+    painter.restore();
 }

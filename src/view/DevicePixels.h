@@ -27,7 +27,11 @@ std::vector<int> DevicePixelCounts(const std::vector<bool>& thinLine, qreal rati
 // picture itself. The result carries the ratio as its device pixel ratio.
 QImage ScaleSharply(const QImage& picture, qreal ratio);
 
-// Draws a picture made in device pixels, carrying the painter's device pixel ratio,
+// The device pixel ratio of what the painter paints on: the screen's for a widget
+// painted on the screen, an image's for one rendered to that image.
+qreal DeviceRatio(QPainter& painter);
+
+// Draws a picture made in device pixels, carrying the painter's DeviceRatio,
 // with its top-left corner on the device pixel nearest the painter's origin, one
 // picture pixel per device pixel.
 void DrawOnDevicePixels(QPainter& painter, const QImage& picture);

@@ -109,9 +109,9 @@ void IndentationView::paintEvent(QPaintEvent*)
     // One surface pixel per logical pixel, enlarged on a scaled display so that the
     // frame and the grid lines keep one width: at 1.25 every line is 1 device pixel
     // and the grid squares 12 or 13, at 2 every line 2 and the squares 20.
-    const qreal ratio = devicePixelRatioF();
+    QPainter painter(this);
+    const qreal ratio = DeviceRatio(painter);
     if (m_shown.isNull() || m_shown.devicePixelRatio() != ratio)
         m_shown = ScaleSharply(m_surface, ratio);
-    QPainter painter(this);
     DrawOnDevicePixels(painter, m_shown);
 }

@@ -40,7 +40,8 @@ void TimeDial::requestDrawing()
 
 void TimeDial::paintEvent(QPaintEvent*)
 {
-    const qreal ratio = devicePixelRatioF();
+    QPainter painter(this);
+    const qreal ratio = DeviceRatio(painter);
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
         m_picture = QImage(pixels, QImage::Format_RGB32);
@@ -52,7 +53,6 @@ void TimeDial::paintEvent(QPaintEvent*)
         m_drawingRequested = false;
         ++m_drawingCount;
     }
-    QPainter painter(this);
     DrawOnDevicePixels(painter, m_picture);
 }
 
