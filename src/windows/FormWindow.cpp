@@ -92,13 +92,19 @@ void FormWindow::scrollIntoView(QWidget* focused)
     ScrollToShow(verticalScrollBar(), place.top(), place.bottom() + 1, viewport()->height());
 }
 
-void FormWindow::showEvent(QShowEvent* event)
+// Qt places a window it shows by its own scaled geometry, so the window is placed
+// again in screen pixels once shown: where it first opens, or where it stood when it
+// was hidden.
+void FormWindow::setVisible(bool visible)
 {
-    QScrollArea::showEvent(event);
-    if (!m_placed) {
-        m_placed = true;
-        PlaceOuterFrame(this, m_outerFrame);
+    const bool hidden = !isVisible();
+    if (!visible && !hidden) {
+        m_outerFrame = OuterFrameOnScreen(this);
+        m_framed = false; // the window manager frames it anew when it shows again
     }
+    QScrollArea::setVisible(visible);
+    if (visible && hidden)
+        PlaceOuterFrame(this, m_outerFrame);
 }
 
 void FormWindow::moveEvent(QMoveEvent* event)

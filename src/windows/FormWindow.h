@@ -24,10 +24,11 @@ public:
     // controls are made.
     void fitClientToControls();
 
+    void setVisible(bool visible) override;
+
 protected:
     bool event(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -37,7 +38,6 @@ private:
 
     QWidget* m_client;
     QRect m_outerFrame;
-    bool m_placed = false;
     bool m_framed = false;
     bool m_activated = false;
 };

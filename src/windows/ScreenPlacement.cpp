@@ -40,25 +40,29 @@ QMargins FrameExtents(xcb_connection_t* connection, xcb_window_t window)
     return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
 }
 
-// Qt asks the window manager to size the window in steps of one scaled pixel, two
-// screen pixels at 1.5, which would round the outer size; the steps are dropped.
-void DropResizeSteps(xcb_connection_t* connection, xcb_window_t window)
+// The size hints as the placing needs them. Qt asks the window manager to size the
+// window in steps of one scaled pixel, two screen pixels at 1.5, which would round
+// the outer size: the steps are dropped. And once a window has been shown Qt asks for
+// its position to be taken as the window's own rather than its frame's: the hints are
+// set to place the frame.
+void HintFramePlacing(xcb_connection_t* connection, xcb_window_t window)
 {
-    constexpr quint32 ResizeStepsGiven = 1u << 6; // PResizeInc of the size hints
+    constexpr quint32 ResizeStepsGiven = 1u << 6; // PResizeInc
+    constexpr quint32 GravityGiven = 1u << 9;     // PWinGravity
+    constexpr int Count = 18;                     // flags, then 17 fields
+    constexpr int Gravity = 17;
     const auto hints = Owned(
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, 0, window, XCB_ATOM_WM_NORMAL_HINTS,
-                                                XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+                                                XCB_ATOM_WM_SIZE_HINTS, 0, Count),
                                nullptr));
-    if (!hints || hints->format != 32 || xcb_get_property_value_length(hints.get()) < 4)
+    if (!hints || hints->format != 32 || xcb_get_property_value_length(hints.get()) != 4 * Count)
         return;
-    const int count = xcb_get_property_value_length(hints.get()) / 4;
     auto* values = static_cast<quint32*>(xcb_get_property_value(hints.get()));
-    if (!(values[0] & ResizeStepsGiven))
-        return;
-    values[0] &= ~ResizeStepsGiven;
+    values[0] = (values[0] & ~ResizeStepsGiven) | GravityGiven;
+    values[Gravity] = XCB_GRAVITY_NORTH_WEST;
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NORMAL_HINTS,
-                        XCB_ATOM_WM_SIZE_HINTS, 32, quint32(count), values);
+                        XCB_ATOM_WM_SIZE_HINTS, 32, Count, values);
 }
 
 QRect ScaledDown(const QRect& pixels, qreal ratio)
@@ -88,9 +92,8 @@ QMargins FrameOnScreen(const QWidget* window)
                     qRound((frame.bottom() - client.bottom()) * ratio));
 }
 
-// The window asks to be placed with its frame's top-left corner at the given place,
-// as Qt's own moves of a top-level window do; the window manager puts the frame there
-// and the window inside it.
+// The window asks to be placed with its frame's top-left corner at the given place;
+// the window manager puts the frame there and the window inside it.
 void PlaceOuterFrame(QWidget* window, const QRect& outerFrame)
 {
     const QMargins frame = FrameOnScreen(window);
@@ -103,7 +106,7 @@ void PlaceOuterFrame(QWidget* window, const QRect& outerFrame)
         window->move(scaled.topLeft());
         return;
     }
-    DropResizeSteps(connection, xcb_window_t(window->winId()));
+    HintFramePlacing(connection, xcb_window_t(window->winId()));
     const quint32 values[] = {quint32(outerFrame.x()), quint32(outerFrame.y()),
                               quint32(client.width()), quint32(client.height())};
     xcb_configure_window(connection, xcb_window_t(window->winId()),
