@@ -52,8 +52,14 @@ FormWindow::FormWindow(const QString& caption, const QRect& outerFrame)
     const qreal ratio = devicePixelRatioF();
     resize((QSizeF(outerFrame.size()) / ratio).toSize());
     move((QPointF(outerFrame.topLeft()) / ratio).toPoint());
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* focused) { scrollIntoView(focused); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* focused) { scrollIntoView(focused); });
+}
+
+// The focus moves while the controls are destroyed, when this is no longer a window.
+FormWindow::~FormWindow()
+{
+    disconnect(m_focusWatch);
 }
 
 void FormWindow::fitClientToControls()

@@ -16,6 +16,7 @@ class FormWindow : public QScrollArea {
     Q_OBJECT
 public:
     FormWindow(const QString& caption, const QRect& outerFrame);
+    ~FormWindow() override;
 
     // The parent of every control; its coordinates are those of the design.
     QWidget* client() const { return m_client; }
@@ -37,6 +38,7 @@ private:
     void fitOuterFrame();
 
     QWidget* m_client;
+    QMetaObject::Connection m_focusWatch;
     QRect m_outerFrame;
     bool m_framed = false;
     bool m_activated = false;
