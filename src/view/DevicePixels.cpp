@@ -24,24 +24,36 @@ bool StandsOut(int before, int here, int after, bool hasBefore, bool hasAfter)
     return allDarker || allLighter;
 }
 
-// For each column, or else each row, whether it is a thin line.
-std::vector<bool> ThinLines(const QImage& grey, bool columns)
+struct ThinLines {
+    std::vector<bool> columns;
+    std::vector<bool> rows;
+};
+
+// Which columns and rows of a grey picture are thin lines, counted in one pass.
+ThinLines FindThinLines(const QImage& grey)
 {
-    const int count = columns ? grey.width() : grey.height();
-    const int length = columns ? grey.height() : grey.width();
-    const auto at = [&](int line, int along) {
-        return columns ? grey.constScanLine(along)[line] : grey.constScanLine(line)[along];
-    };
-    std::vector<bool> thin(std::size_t(count), false);
-    for (int line = 0; line < count; ++line) {
-        int standing = 0;
-        for (int along = 0; along < length; ++along)
-            standing +=
-                StandsOut(line > 0 ? at(line - 1, along) : 0, at(line, along),
-                          line + 1 < count ? at(line + 1, along) : 0, line > 0, line + 1 < count);
-        thin[std::size_t(line)] = standing * 8 >= length;
+    const int width = grey.width();
+    const int height = grey.height();
+    std::vector<int> columnCount(std::size_t(width), 0);
+    std::vector<int> rowCount(std::size_t(height), 0);
+    for (int y = 0; y < height; ++y) {
+        const uchar* above = y > 0 ? grey.constScanLine(y - 1) : nullptr;
+        const uchar* row = grey.constScanLine(y);
+        const uchar* below = y + 1 < height ? grey.constScanLine(y + 1) : nullptr;
+        for (int x = 0; x < width; ++x) {
+            columnCount[std::size_t(x)] +=
+                StandsOut(x > 0 ? row[x - 1] : 0, row[x], x + 1 < width ? row[x + 1] : 0, x > 0,
+                          x + 1 < width);
+            rowCount[std::size_t(y)] +=
+                StandsOut(above ? above[x] : 0, row[x], below ? below[x] : 0, above, below);
+        }
     }
-    return thin;
+    ThinLines lines{std::vector<bool>(std::size_t(width)), std::vector<bool>(std::size_t(height))};
+    for (int x = 0; x < width; ++x)
+        lines.columns[std::size_t(x)] = columnCount[std::size_t(x)] * 8 >= height;
+    for (int y = 0; y < height; ++y)
+        lines.rows[std::size_t(y)] = rowCount[std::size_t(y)] * 8 >= width;
+    return lines;
 }
 
 // The picture pixel each device pixel repeats, along one axis.
@@ -90,8 +102,9 @@ QImage ScaleSharply(const QImage& picture, qreal ratio)
     if (ratio == 1 || picture.isNull())
         return picture;
     const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
-    const std::vector<int> column = SourceOfEach(DevicePixelCounts(ThinLines(grey, true), ratio));
-    const std::vector<int> row = SourceOfEach(DevicePixelCounts(ThinLines(grey, false), ratio));
+    const ThinLines lines = FindThinLines(grey);
+    const std::vector<int> column = SourceOfEach(DevicePixelCounts(lines.columns, ratio));
+    const std::vector<int> row = SourceOfEach(DevicePixelCounts(lines.rows, ratio));
     const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage scaled(int(column.size()), int(row.size()), QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < scaled.height(); ++y) {
