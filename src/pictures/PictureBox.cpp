@@ -2,43 +2,19 @@
 
 #include "model/ProgramError.h"
 #include "pictures/PictureFile.h"
+#include "pictures/PictureImage.h"
 #include "pictures/ProportionalFit.h"
 #include "shell/HandlerGuard.h"
 #include "view/DevicePixels.h"
 
-#include <QFile>
 #include <QPainter>
 
+#include <new>
 #include <utility>
 
 namespace {
 
-std::vector<unsigned char> ReadBuiltInPicture(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ProgramError("Cannot read built-in picture \"" + path.toStdString() + "\". " +
-                           file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    return {bytes.begin(), bytes.end()};
-}
-
-void DeletePixels(void* pixels)
-{
-    delete[] static_cast<unsigned char*>(pixels);
-}
-
-// The decoded pixels as an image that takes them over without a copy: opaque where
-// decoded, transparent (all zero) in the rows a fault left undecoded.
-QImage ToImage(DecodedPicture& picture)
-{
-    if (picture.width == 0 || picture.height == 0)
-        return {};
-    unsigned char* pixels = picture.pixels.release();
-    return QImage(pixels, picture.width, picture.height,
-                  qsizetype(picture.width) * DecodedPicture::BytesPerPixel,
-                  QImage::Format_ARGB32_Premultiplied, DeletePixels, pixels);
-}
+const char* const OutOfMemory = "Out of memory";
 
 } // namespace
 
@@ -53,15 +29,27 @@ void PictureBox::setBuiltInPicture(const QString& resourcePath)
 void PictureBox::LoadFromFile(std::string_view bareName)
 {
     RequireJpegExtension(bareName);
-    JpegPicture picture(ReadPictureFile(bareName));
-    dropPicture();
-    m_picture.emplace(std::move(picture));
+    try {
+        JpegPicture picture(ReadPictureFile(bareName));
+        // The pixels' memory is taken now, so that a lack of it fails the load and
+        // not the first paint, which would have nothing left to show.
+        DecodedPicture room =
+            m_fitting == Fitting::NaturalSize
+                ? picture.roomForTopLeft(width(), height())
+                : picture.roomForTopLeft(picture.header().width, picture.header().height);
+        dropPicture();
+        m_picture.emplace(std::move(picture));
+        m_room = std::move(room);
+    } catch (const std::bad_alloc&) {
+        throw ProgramError(OutOfMemory);
+    }
 }
 
 void PictureBox::dropPicture()
 {
     m_builtInPath.clear();
     m_picture.reset();
+    m_room = {};
     m_decoded = QImage();
     m_shown = QImage();
     update();
@@ -80,17 +68,27 @@ void PictureBox::paintEvent(QPaintEvent*)
 void PictureBox::decodeWaitingPicture()
 {
     try {
-        if (!m_builtInPath.isEmpty())
-            m_picture.emplace(ReadBuiltInPicture(std::exchange(m_builtInPath, QString())));
+        if (!m_builtInPath.isEmpty()) {
+            const BuiltInPicture picture =
+                DecodeBuiltInPicture(std::exchange(m_builtInPath, QString()));
+            m_decoded = picture.image;
+            m_shown = QImage();
+            if (!picture.failure.isEmpty())
+                ReportFailure(picture.failure.toUtf8().constData());
+        }
         if (!m_picture)
             return;
-        DecodedPicture picture = std::exchange(m_picture, std::nullopt)->decode();
-        m_decoded = ToImage(picture);
+        m_picture->decodeInto(m_room);
+        m_picture.reset();
+        m_decoded = ToImage(m_room);
         m_shown = QImage();
-        if (!picture.failure.empty())
-            ReportFailure(picture.failure.c_str());
-    } catch (const ProgramError& failure) {
-        ReportFailure(failure.what());
+        if (!m_room.failure.empty())
+            ReportFailure(m_room.failure.c_str());
+        m_room = {};
+    } catch (const std::bad_alloc&) {
+        m_picture.reset();
+        m_room = {};
+        ReportFailure(OutOfMemory);
     }
 }
 

@@ -5,6 +5,8 @@
 // painted where it does not reach, so the window's background shows. On a scaled
 // display it is enlarged in whole device pixels, its thin lines kept even. Pixels are
 // decoded at the first paint and kept; a fault then goes to the error box, once.
+// A box at natural size decodes only the part of a scheme file its size at the load
+// shows, so a file of any size costs no more than one that fills the box.
 
 #include "pictures/JpegPicture.h"
 
@@ -27,8 +29,8 @@ public:
     void setBuiltInPicture(const QString& resourcePath);
 
     // Loads a scheme file by its bare name, relative to the working directory, and
-    // shows it from the next paint. Throws ProgramError on failure, leaving the box
-    // with the picture it had.
+    // shows it from the next paint. Throws ProgramError on failure, "Out of memory"
+    // included, leaving the box with the picture it had.
     void LoadFromFile(std::string_view bareName);
 
 protected:
@@ -42,6 +44,7 @@ private:
     Fitting m_fitting;
     QString m_builtInPath;                // until the first paint reads it
     std::optional<JpegPicture> m_picture; // until the first paint decodes it
+    DecodedPicture m_room;                // made at the load for the first paint's pixels
     QImage m_decoded;                     // rows that were never decoded are transparent
     QImage m_shown;                       // m_decoded in device pixels, for this ratio and box size
     qreal m_shownRatio = 0;

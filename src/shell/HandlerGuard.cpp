@@ -1,5 +1,6 @@
 #include "shell/HandlerGuard.h"
 
+#include "model/ProgramError.h"
 #include "shell/ArithmeticMode.h"
 #include "shell/ErrorBox.h"
 
@@ -8,9 +9,22 @@
 
 #include <exception>
 
-void ReportFailure(const char* message)
+namespace {
+
+// A program error's message whole, whatever characters it holds; what() would end it
+// at a NUL.
+std::string_view MessageOf(const std::exception& failure)
 {
-    const QString text = QString::fromUtf8(message);
+    if (const auto* error = dynamic_cast<const ProgramError*>(&failure))
+        return error->message();
+    return failure.what();
+}
+
+} // namespace
+
+void ReportFailure(std::string_view message)
+{
+    const QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
     QTimer::singleShot(0, QCoreApplication::instance(), [text] { ShowErrorBox(text); });
 }
 
@@ -20,6 +34,6 @@ void Guarded(const std::function<void()>& handler)
         handler();
     } catch (const std::exception& failure) {
         SetArithmeticMode();
-        ReportFailure(failure.what());
+        ReportFailure(MessageOf(failure));
     }
 }

@@ -7,11 +7,16 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 int RunProgram(int argc, char** argv)
 {
     SetArithmeticMode();
     PrepareApplication();
-    QApplication application(argc, argv);
+    // The program takes no command line: the application is given the program's name
+    // only, so that not even Qt's own options (-platform, -qwindowtitle, …) reach it.
+    int programNameOnly = std::min(argc, 1);
+    QApplication application(programNameOnly, argv);
     SetUpApplication();
 
     TForm1 setupWindow;

@@ -13,8 +13,6 @@ constexpr int SurfaceHeight = 300;
 constexpr QRect SurfaceArea(0, 0, SurfaceWidth, SurfaceHeight);
 constexpr int CentreX = 220;
 constexpr int CentreY = 150;
-constexpr int GridPitch = 10;
-constexpr int MagnifiedPixelsPerMillimetre = 20;
 
 // The surface's farthest pixel lies 273 pixels from the centre, so every circle
 // this large or larger covers the whole surface with its white inside and leaves
