@@ -5,6 +5,7 @@
 #include "pictures/PictureImage.h"
 #include "pictures/ProportionalFit.h"
 #include "shell/HandlerGuard.h"
+#include "view/DevicePixels.h"
 
 #include <QPainter>
 
@@ -45,7 +46,7 @@ void PictureBox::dropPicture()
     m_picture.reset();
     m_room = {};
     m_decoded = QImage();
-    m_scaled = QImage();
+    m_shown = QImage();
     update();
 }
 
@@ -55,7 +56,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (m_decoded.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, m_fitting == Fitting::Proportional ? scaledPicture() : m_decoded);
+    DrawOnDevicePixels(painter, shownPicture(DeviceRatio(painter)));
 }
 
 // A paint must not open a box, so its failures go to the error box queued for later.
@@ -66,6 +67,7 @@ void PictureBox::decodeWaitingPicture()
             const BuiltInPicture picture =
                 DecodeBuiltInPicture(std::exchange(m_builtInPath, QString()));
             m_decoded = picture.image;
+            m_shown = QImage();
             if (!picture.failure.isEmpty())
                 ReportFailure(picture.failure.toUtf8().constData());
         }
@@ -74,6 +76,7 @@ void PictureBox::decodeWaitingPicture()
         m_picture->decodeInto(m_room);
         m_picture.reset();
         m_decoded = ToImage(m_room);
+        m_shown = QImage();
         if (!m_room.failure.empty())
             ReportFailure(m_room.failure.c_str());
         m_room = {};
@@ -84,11 +87,19 @@ void PictureBox::decodeWaitingPicture()
     }
 }
 
-// Whole rows and columns are dropped or repeated, never blended.
-const QImage& PictureBox::scaledPicture()
+// Whole rows and columns are dropped or repeated, never blended. A stretched picture
+// is fitted to the box's size in device pixels straight from the decoded one.
+const QImage& PictureBox::shownPicture(qreal ratio)
 {
-    const QSize target = ProportionalSize(m_decoded.size(), size());
-    if (m_scaled.size() != target)
-        m_scaled = m_decoded.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return m_scaled;
+    const QSize box = (QSizeF(size()) * ratio).toSize();
+    if (m_shown.isNull() || m_shownRatio != ratio || m_shownBox != box) {
+        m_shown = m_fitting == Fitting::Proportional
+                      ? m_decoded.scaled(ProportionalSize(m_decoded.size(), box),
+                                         Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                      : ScaleSharply(m_decoded, ratio);
+        m_shown.setDevicePixelRatio(ratio);
+        m_shownRatio = ratio;
+        m_shownBox = box;
+    }
+    return m_shown;
 }

@@ -2,7 +2,8 @@
 
 // The picture box of both windows: one JPEG picture from its top-left corner, at
 // natural size clipped to the box or stretched keeping its proportions, and nothing
-// painted where it does not reach, so the window's background shows. Pixels are
+// painted where it does not reach, so the window's background shows. On a scaled
+// display it is enlarged in whole device pixels, its thin lines kept even. Pixels are
 // decoded at the first paint and kept; a fault then goes to the error box, once.
 // A box at natural size decodes only the part of a scheme file its size at the load
 // shows, so a file of any size costs no more than one that fills the box.
@@ -38,12 +39,14 @@ protected:
 private:
     void dropPicture();
     void decodeWaitingPicture();
-    const QImage& scaledPicture();
+    const QImage& shownPicture(qreal ratio);
 
     Fitting m_fitting;
     QString m_builtInPath;                // until the first paint reads it
     std::optional<JpegPicture> m_picture; // until the first paint decodes it
     DecodedPicture m_room;                // made at the load for the first paint's pixels
     QImage m_decoded;                     // rows that were never decoded are transparent
-    QImage m_scaled;                      // m_decoded stretched for the box's present size
+    QImage m_shown;                       // m_decoded in device pixels, for this ratio and box size
+    qreal m_shownRatio = 0;
+    QSize m_shownBox;
 };

@@ -21,6 +21,12 @@ void LoadToolkitTranslations()
 
 } // namespace
 
+void PrepareApplication()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
 void SetUpApplication()
 {
     QApplication::setStyle(QStringLiteral("Windows"));

@@ -12,6 +12,7 @@
 int RunProgram(int argc, char** argv)
 {
     SetArithmeticMode();
+    PrepareApplication();
     // The program takes no command line: the application is given the program's name
     // only, so that not even Qt's own options (-platform, -qwindowtitle, …) reach it.
     int programNameOnly = std::min(argc, 1);

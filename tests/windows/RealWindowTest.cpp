@@ -4,6 +4,7 @@
 #include "BothWindows.h"
 #include "pictures/PictureBox.h"
 #include "shell/TrialState.h"
+#include "windows/ScreenPlacement.h"
 #include "windows/SpeedButton.h"
 
 #include <QApplication>
@@ -28,12 +29,28 @@ protected:
     }
 };
 
-TEST_F(RealWindowTest, TheSetupWindowOpensAtItsPlaceWithItsPicturesAndButtons)
+// At any display scale both windows stand at their places in the screen's own
+// pixels; without a window manager the outer frame is the window itself.
+TEST_F(RealWindowTest, BothWindowsOpenAtTheirPlacesInScreenPixels)
 {
     QTest::qWait(300); // the window takes its outer size once it has been framed
-    EXPECT_EQ(form1->frameGeometry().topLeft(), QPoint(168, 12));
-    EXPECT_EQ(form1->frameGeometry().size(), QSize(1154, 986));
+    EXPECT_EQ(OuterFrameOnScreen(form1.get()), QRect(168, 12, 1154, 986));
+    QTest::mouseClick(form1->RadioButton(1), Qt::LeftButton);
+    form1->Button1->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get()));
+    QTest::qWait(300);
+    EXPECT_EQ(OuterFrameOnScreen(form2.get()), QRect(35, 40, 909, 815));
+    // Shown again after its close box, it stands where it stood.
+    form2->close();
+    form1->Button1->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get()));
+    QTest::qWait(300);
+    EXPECT_EQ(OuterFrameOnScreen(form2.get()), QRect(35, 40, 909, 815));
+}
 
+TEST_F(RealWindowTest, TheSetupWindowShowsItsPicturesAndButtons)
+{
+    QTest::qWait(300);
     const QImage screen = screenshot(form1.get());
     const QPoint client = form1->client()->mapToGlobal(QPoint(0, 0));
     const auto at = [&](int x, int y) { return screen.pixelColor(client + QPoint(x, y)); };

@@ -2,6 +2,7 @@
 #include "ModalBoxes.h"
 #include "shell/TrialState.h"
 #include "windows/MaterialButtonPlaces.h"
+#include "windows/ScreenPlacement.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -223,16 +224,57 @@ TEST_F(SetupWindowTest, AFailedStartLoadingShowsTheMessageAndLeavesTheWindowAsIt
     EXPECT_EQ(colourOf(1), Green);
 }
 
+// The outer frame keeps its size in screen pixels while the controls grow with the
+// display's scale; beyond a ratio of 1 they no longer fit and the window scrolls.
+TEST_F(SetupWindowTest, TheWindowKeepsItsOuterSizeOnScreenAndScrollsWhatDoesNotFit)
+{
+    const QRect outer = OuterFrameOnScreen(form1.get());
+    // Off a real X display the window stands within a scaled pixel's rounding.
+    EXPECT_NEAR(outer.left(), 168, 1);
+    EXPECT_NEAR(outer.top(), 12, 1);
+    EXPECT_NEAR(outer.width(), 1154, 1);
+    EXPECT_NEAR(outer.height(), 986, 1);
+    const bool scaled = form1->devicePixelRatioF() > 1;
+    EXPECT_EQ(form1->horizontalScrollBar()->isVisible(), scaled);
+    EXPECT_EQ(form1->verticalScrollBar()->isVisible(), scaled);
+    EXPECT_TRUE(ShownInView(*form1, *form1->Edit1)); // it has the focus
+}
+
 TEST_F(SetupWindowTest, ASmallWindowScrollsAndTheControlsKeepTheirPlaces)
 {
-    EXPECT_FALSE(form1->horizontalScrollBar()->isVisible());
     form1->resize(600, 400);
     QApplication::processEvents();
     EXPECT_TRUE(form1->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(form1->verticalScrollBar()->isVisible());
+    form1->horizontalScrollBar()->setValue(form1->horizontalScrollBar()->maximum());
     form1->verticalScrollBar()->setValue(form1->verticalScrollBar()->maximum());
     EXPECT_EQ(form1->Button2->geometry(), QRect(560, 848, 561, 81));
     EXPECT_EQ(form1->Button2->mapTo(form1->client(), QPoint(0, 0)), QPoint(560, 848));
+    EXPECT_TRUE(ShownInView(*form1, *form1->Button2));
+}
+
+// Whatever moves the focus in a window smaller than its controls, Tab or an arrow key
+// that also checks a material, the control that takes it comes into view.
+TEST_F(SetupWindowTest, TheFocusedControlScrollsIntoViewWhateverMovedTheFocus)
+{
+    form1->resize(500, 300);
+    QApplication::processEvents();
+    for (QWidget* expected : std::vector<QWidget*>{form1->Edit2, form1->Button1, form1->Button2}) {
+        press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), expected);
+        EXPECT_TRUE(ShownInView(*form1, *expected)) << expected->accessibleName().toStdString();
+    }
+    form1->Button1->setFocus();
+    for (int number = 1; number <= 26; ++number) {
+        press(Qt::Key_Down);
+        ASSERT_EQ(QApplication::focusWidget(), radio(number));
+        EXPECT_EQ(trialState.MaterialIndex, number);
+        EXPECT_TRUE(ShownInView(*form1, *radio(number))) << number;
+    }
+    press(Qt::Key_Down);
+    EXPECT_TRUE(ShownInView(*form1, *form1->Button2));
+    press(Qt::Key_Up);
+    EXPECT_TRUE(ShownInView(*form1, *radio(26)));
 }
 
 TEST_F(SetupWindowTest, MinimisingTheSetupWindowTakesTheTrialWindowAlong)
