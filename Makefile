@@ -3,9 +3,10 @@
 #   make test   the same set-up, then every test, headless
 
 BUILD := build
-PACKAGES := qt6-base-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev \
+PACKAGES := qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	cmake ninja-build pkg-config g++ clang fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils imagemagick \
-	dpkg-dev desktop-file-utils appstream libclang-rt-14-dev xdotool
+	dpkg-dev desktop-file-utils appstream libclang-rt-14-dev xdotool poppler-utils \
+	qt6-translations-l10n lintian rpm rpmlint cpio man-db librsvg2-bin libxml2-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test build setup package
@@ -17,9 +18,10 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 	$(MAKE) --no-print-directory sanitizer-test
 
-# The Debian package, in build/.
+# The Debian package and the RPM, in build/ (README, "Packages").
 package: build
 	cd $(BUILD) && cpack -G DEB
+	packaging/build-rpm.sh $(BUILD) $(BUILD)
 
 build: setup
 	cmake -S . -B $(BUILD) -G Ninja

@@ -11,6 +11,7 @@ int& PrepareForApplication(int& argc)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     SetArithmeticMode();
+    PrepareApplication();
     return argc;
 }
 

@@ -1,6 +1,7 @@
 // The time dial's drawing alone, at the first and the last tick, and the indentation
 // view's drawings, each into its off-screen picture.
 
+#include "view/DevicePixels.h"
 #include "view/DialPicture.h"
 #include "view/IndentationView.h"
 
@@ -57,5 +58,24 @@ void GridView(benchmark::State& state)
         view.drawGridView(IndentDiameterOfMaterial1);
 }
 BENCHMARK(GridView)->Unit(benchmark::kMicrosecond);
+
+// What a paint adds on a display scaled by 1.25 (Xft.dpi 120): the surface enlarged
+// with its lines kept one width, once per tick; and the material table, once.
+void GridViewScaled(benchmark::State& state)
+{
+    IndentationView view;
+    view.drawGridView(IndentDiameterOfMaterial1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ScaleSharply(view.surface(), 1.25));
+}
+BENCHMARK(GridViewScaled)->Unit(benchmark::kMicrosecond);
+
+void MaterialTableScaled(benchmark::State& state)
+{
+    const QImage table(QStringLiteral(":/pictures/material-table.jpg"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ScaleSharply(table, 1.25));
+}
+BENCHMARK(MaterialTableScaled)->Unit(benchmark::kMicrosecond);
 
 } // namespace

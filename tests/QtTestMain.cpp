@@ -9,6 +9,7 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
+    PrepareApplication();
     QApplication application(argc, argv);
     SetUpApplication();
     return RUN_ALL_TESTS();

@@ -1,8 +1,9 @@
 // brinell-artwork <assets-folder> <schemes-folder>
 //
-// Draws the program's built-in pictures, glyphs and icon into the assets folder
-// and the three sample scheme files into the schemes folder, replacing what is
-// there. It draws off screen and needs no display.
+// Draws the program's built-in pictures, glyphs and icon and the desktop icons' own
+// images and scalable drawing into the assets folder, and the three sample scheme files
+// into the schemes folder, replacing what is there. It draws off screen and needs no
+// display.
 
 #include "BmpFile.h"
 #include "Glyphs.h"
@@ -12,6 +13,8 @@
 #include "JpegFile.h"
 #include "LoadingScheme.h"
 #include "MaterialTablePicture.h"
+#include "OutputFile.h"
+#include "ScalableIcon.h"
 #include "TesterPhotograph.h"
 
 #include <QDir>
@@ -22,22 +25,17 @@
 
 namespace {
 
-// The icon in the sizes a desktop menu asks for, as PNG files brinell-<size>.png:
-// each made from the icon image whose size divides it, pixels repeated whole.
-void WriteDesktopIcons(const QList<QImage>& images, const QDir& folder)
+// The desktop icons brinell-<size>.png of the icon's own images, 32 and 16 pixels, and
+// the scalable drawing brinell.svg, from which the artwork target renders the larger sizes.
+void WriteDesktopIcons(const QDir& folder)
 {
     folder.mkpath(QStringLiteral("."));
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        QImage source;
-        for (const QImage& image : images)
-            if (size % image.width() == 0 && image.width() > source.width())
-                source = image;
-        const QImage icon =
-            source.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        const QString name = QStringLiteral("brinell-%1.png").arg(size);
-        if (!icon.save(folder.filePath(name), "PNG"))
+    for (const QImage& image : IconImages()) {
+        const QString name = QStringLiteral("brinell-%1.png").arg(image.width());
+        if (!image.save(folder.filePath(name), "PNG"))
             throw std::runtime_error("cannot write " + name.toStdString());
     }
+    WriteOutputFile(folder.filePath(QStringLiteral("brinell.svg")), ScalableIconDrawing());
 }
 
 void drawAll(const QDir& assets, const QDir& schemes)
@@ -51,7 +49,7 @@ void drawAll(const QDir& assets, const QDir& schemes)
     WriteBmp(MagnifyGlyph(), assets.filePath(QStringLiteral("magnify.bmp")), DibDepth::Rgb24);
     WriteBmp(GridGlyph(), assets.filePath(QStringLiteral("grid.bmp")), DibDepth::Rgb24);
     WriteIco(IconImages(), assets.filePath(QStringLiteral("brinell.ico")));
-    WriteDesktopIcons(IconImages(), QDir(assets.filePath(QStringLiteral("icons"))));
+    WriteDesktopIcons(QDir(assets.filePath(QStringLiteral("icons"))));
     for (const SchemeFile& scheme : SchemeFiles())
         WriteJpeg(LoadingScheme(scheme.state), schemes.filePath(scheme.fileName));
 }

@@ -1,9 +1,39 @@
 #include "key/AnswerKey.h"
+#include "key/VariantKey.h"
+#include "key/VariantSheet.h"
 #include "model/ProgramError.h"
+#include "model/StrToInt.h"
 #include "shell/ArithmeticMode.h"
+
+#include <QGuiApplication>
 
 #include <iostream>
 #include <stdexcept>
+
+namespace {
+
+VariantLimits LimitsOf(const AnswerKeyOptions& options)
+{
+    VariantLimits limits;
+    if (options.ballDiameterText)
+        limits.ballDiameter = StrToInt(*options.ballDiameterText);
+    if (options.loadText)
+        limits.load = StrToInt(*options.loadText);
+    return limits;
+}
+
+// The sheet needs fonts, not a screen: without a platform named by the user, Qt's
+// offscreen one serves, so that the key runs where no display is.
+void WriteSheet(int argc, char** argv, const AnswerKeyOptions& options,
+                const std::vector<Variant>& variants)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    WriteVariantSheet(*options.pdfFile, variants, options.seed);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -15,11 +45,20 @@ int main(int argc, char** argv)
             WriteAnswerKeyUsage(std::cout);
             return 0;
         }
-        return WriteAnswerKey(options, std::cout);
+        if (!options.variants)
+            return WriteAnswerKey(options, std::cout);
+        const std::vector<Variant> variants =
+            DrawVariants(*options.variants, options.seed, LimitsOf(options));
+        if (options.pdfFile)
+            WriteSheet(argc, argv, options, variants);
+        WriteVariantKey(variants, options.seed, options.format, std::cout);
+        return 0;
     } catch (const std::invalid_argument& failure) {
         std::cerr << "brinell-key: " << failure.what() << '\n';
     } catch (const ProgramError& failure) {
         std::cerr << "brinell-key: " << ShownMessage(failure.what()) << '\n';
+    } catch (const std::runtime_error& failure) {
+        std::cerr << "brinell-key: " << failure.what() << '\n';
     }
     return 2;
 }

@@ -8,6 +8,13 @@
 
 #include <cstdint>
 
+// The scales of the trial window's indentation view: the growing indentation has
+// Round(10 d) pixels of radius, the magnified one Round(20 d), and the grid's squares
+// are 10 pixels wide, so one square spans 0.25 mm of d on the magnified view.
+inline constexpr int GrowthPixelsPerMillimetre = 10;
+inline constexpr int MagnifiedPixelsPerMillimetre = 20;
+inline constexpr int GridPitch = 10;
+
 // Throws ProgramError for D = 0 ("Floating point division by zero", or "Invalid
 // floating point operation" when P is 0 too) and for a negative d² ("Invalid
 // floating point operation").

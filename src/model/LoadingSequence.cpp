@@ -11,7 +11,6 @@ constexpr std::string_view SliceLabel = "%=";
 constexpr int RedSliceValue = 20;
 constexpr int ThirdSliceBase = 300;
 constexpr int ThirdSliceStep = 30;
-constexpr int PixelsPerMillimetre = 10;
 
 } // namespace
 
@@ -59,6 +58,6 @@ void LoadingSequence::advance()
     m_requests.addDialSlice(thirdSlice, SliceLabel, clWhite);
     m_state.TickCount += 1;
 
-    const std::int64_t fullRadius = IndentRadius(m_state.IndentDiameter, PixelsPerMillimetre);
+    const std::int64_t fullRadius = IndentRadius(m_state.IndentDiameter, GrowthPixelsPerMillimetre);
     m_requests.drawGrowthFrame(std::min<std::int64_t>(m_state.TickCount, fullRadius));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The failure that leaves an event handler and reaches the error box. Its message
-// is the text the user sees (UTF-8), before the error box adds its full stop.
+// is the text the user sees (UTF-8), before the error box adds its full stop. It is
+// kept whole, with whatever characters a field held: what() would end it at a NUL.
 
 #include <stdexcept>
 #include <string>
@@ -9,7 +10,15 @@
 
 class ProgramError : public std::runtime_error {
 public:
-    explicit ProgramError(const std::string& message) : std::runtime_error(message) {}
+    explicit ProgramError(const std::string& message)
+        : std::runtime_error(message), m_message(message)
+    {
+    }
+
+    const std::string& message() const { return m_message; }
+
+private:
+    std::string m_message;
 };
 
 // A failure's message as it is shown: a full stop is added to a non-empty message

@@ -1,8 +1,10 @@
 #include "pictures/JpegPicture.h"
 
 #include "model/ProgramError.h"
+#include "pictures/DecodingWork.h"
 #include "pictures/JpegSession.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -10,50 +12,42 @@
 
 namespace {
 
-bool IsCmyk(const jpeg_decompress_struct& decompressor)
+// A session step: decodes the room's rows, cropped to its columns. It holds nothing
+// that needs destroying, as a fault may jump out of any libjpeg call here; the rows
+// delivered before a fault are the decompressor's output_scanline.
+void DecodeRows(jpeg_decompress_struct& decompressor, DecodedPicture& room)
 {
-    return decompressor.jpeg_color_space == JCS_CMYK || decompressor.jpeg_color_space == JCS_YCCK;
-}
-
-// libjpeg turns YCCK into CMYK but neither into RGB. CMYK JPEG files come from Adobe's
-// programs, which store each ink inverted (255 for no ink), so a colour is its inverted
-// ink times the inverted black: C = 255, K = 128 (no cyan, half black) gives 128.
-void CmykToBgra(const unsigned char* cmyk, unsigned char* bgra, unsigned width)
-{
-    for (unsigned x = 0; x < width; ++x, cmyk += 4, bgra += 4) {
-        for (int c = 0; c < 3; ++c)
-            bgra[2 - c] = static_cast<unsigned char>(cmyk[c] * cmyk[3] / 255);
-        bgra[3] = 255;
-    }
-}
-
-// A session step: decodes every row into pixels, which has room for them. It holds
-// nothing that needs destroying, as a fault may jump out of any libjpeg call here; the
-// rows delivered before a fault are the decompressor's output_scanline.
-void DecodeRows(jpeg_decompress_struct& decompressor, unsigned char* pixels)
-{
-    // libjpeg-turbo writes the 32-bit pixels itself, greyscale ones too.
-    decompressor.out_color_space = IsCmyk(decompressor) ? JCS_CMYK : JCS_EXT_BGRA;
+    // libjpeg-turbo writes the 32-bit pixels itself, greyscale ones too. CMYK and
+    // YCCK pictures it refuses to turn into them, with its "unsupported colour
+    // conversion" (27).
+    decompressor.out_color_space = JCS_EXT_BGRA;
     decompressor.scale_num = 1;
     decompressor.scale_denom = 1;
     decompressor.do_fancy_upsampling = TRUE;
     decompressor.dct_method = JDCT_ISLOW;
     decompressor.quantize_colors = FALSE;
     jpeg_start_decompress(&decompressor);
-    const unsigned width = decompressor.output_width;
-    const std::size_t rowBytes = std::size_t{width} * DecodedPicture::BytesPerPixel;
-    JSAMPARRAY cmykRow =
-        decompressor.out_color_space == JCS_CMYK
-            ? (*decompressor.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&decompressor),
-                                                JPOOL_IMAGE, width * 4, 1)
-            : nullptr;
-    while (decompressor.output_scanline < decompressor.output_height) {
-        unsigned char* target = pixels + decompressor.output_scanline * rowBytes;
-        JSAMPROW row = cmykRow ? cmykRow[0] : target;
+    // The crop widens to whole iMCU columns. Its last column is upsampled as an edge,
+    // from itself alone, where a whole decoding blends in the next column's colour,
+    // so one column more than shown keeps the shown ones exact.
+    if (JDIMENSION(room.width) + 1 < decompressor.output_width) {
+        JDIMENSION left = 0;
+        JDIMENSION width = JDIMENSION(room.width) + 1;
+        jpeg_crop_scanline(&decompressor, &left, &width);
+    }
+    const std::size_t rowBytes = std::size_t(room.width) * DecodedPicture::BytesPerPixel;
+    JSAMPARRAY wideRow = decompressor.output_width != JDIMENSION(room.width)
+                             ? (*decompressor.mem->alloc_sarray)(
+                                   reinterpret_cast<j_common_ptr>(&decompressor), JPOOL_IMAGE,
+                                   decompressor.output_width * DecodedPicture::BytesPerPixel, 1)
+                             : nullptr;
+    while (decompressor.output_scanline < JDIMENSION(room.height)) {
+        unsigned char* target = room.pixels.get() + decompressor.output_scanline * rowBytes;
+        JSAMPROW row = wideRow ? wideRow[0] : target;
         if (jpeg_read_scanlines(&decompressor, &row, 1) != 1)
             return;
-        if (cmykRow)
-            CmykToBgra(row, target, width);
+        if (wideRow)
+            std::memcpy(target, row, rowBytes);
     }
 }
 
@@ -72,30 +66,38 @@ JpegPicture::JpegPicture(std::vector<unsigned char> data) : m_data(std::move(dat
     });
     if (fault)
         throw ProgramError(JpegSession::FaultMessage(fault));
-    if (std::int64_t{header.width} * header.height > MaxPixels)
-        throw ProgramError("JPEG picture too large (" + std::to_string(header.width) + " x " +
-                           std::to_string(header.height) + " pixels, at most " +
-                           std::to_string(MaxPixels) + ")");
+    if (DecodingWork::BeforeFirstRow(m_data) > DecodingWork::Budget)
+        throw ProgramError(JpegSession::FaultMessage(JpegSession::TooMuchWork));
     m_header = header;
+}
+
+DecodedPicture JpegPicture::roomForTopLeft(int width, int height) const
+{
+    DecodedPicture room;
+    room.width = std::clamp(width, 0, m_header.width);
+    room.height = std::clamp(height, 0, m_header.height);
+    room.pixels.reset(new unsigned char[std::size_t(room.width) * std::size_t(room.height) *
+                                        DecodedPicture::BytesPerPixel]);
+    return room;
+}
+
+void JpegPicture::decodeInto(DecodedPicture& room) const
+{
+    JpegSession session(m_data);
+    const int fault = session.run(
+        [&room](jpeg_decompress_struct& decompressor) { DecodeRows(decompressor, room); });
+    room.decodedRows = std::min(static_cast<int>(session.rowsDelivered()), room.height);
+    // Only the rows a fault left undecoded are cleared; the others were written whole.
+    const std::size_t rowBytes = std::size_t(room.width) * DecodedPicture::BytesPerPixel;
+    std::memset(room.pixels.get() + rowBytes * std::size_t(room.decodedRows), 0,
+                rowBytes * std::size_t(room.height - room.decodedRows));
+    if (fault)
+        room.failure = JpegSession::FaultMessage(fault);
 }
 
 DecodedPicture JpegPicture::decode() const
 {
-    DecodedPicture picture;
-    picture.width = m_header.width;
-    picture.height = m_header.height;
-    // The header was read from these same bytes, so the decoder meets the same size.
-    const std::size_t rowBytes = std::size_t(picture.width) * DecodedPicture::BytesPerPixel;
-    picture.pixels.reset(new unsigned char[rowBytes * picture.height]);
-    JpegSession session(m_data);
-    unsigned char* const pixels = picture.pixels.get();
-    const int fault = session.run(
-        [pixels](jpeg_decompress_struct& decompressor) { DecodeRows(decompressor, pixels); });
-    picture.decodedRows = static_cast<int>(session.rowsDelivered());
-    // Only the rows a fault left undecoded are cleared; the others were written whole.
-    std::memset(pixels + rowBytes * picture.decodedRows, 0,
-                rowBytes * (picture.height - picture.decodedRows));
-    if (fault)
-        picture.failure = JpegSession::FaultMessage(fault);
+    DecodedPicture picture = roomForTopLeft(m_header.width, m_header.height);
+    decodeInto(picture);
     return picture;
 }

@@ -3,9 +3,11 @@
 // One libjpeg decompression of a picture held in memory. A fatal error of the library
 // ends the step that met it and comes back as libjpeg's message code; warnings and
 // trace messages are dropped, so damaged or cut-off data decodes as far as it goes.
+// The decompressor's memory and the work of its scans are bounded (see DecodingWork.h).
 // It neither reads files nor keeps pixels: the steps do that.
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared before it
 #include <jpeglib.h>
 #include <span>
@@ -13,10 +15,13 @@
 
 class JpegSession {
 public:
-    // The code a step ends with when the picture has more scans than MaxScans: such a
-    // file could keep the decoder busy for hours while staying under the file limit.
-    static constexpr int TooManyScans = -1;
-    static constexpr int MaxScans = 1000;
+    // The code a step ends with when the scans have cost more than the work budget.
+    static constexpr int TooMuchWork = -1;
+
+    // libjpeg's own memory, the whole coefficient buffer of a progressive picture
+    // included. A 24-megapixel progressive picture in 4:4:4 needs 144 MB; one that
+    // needs more fails with libjpeg's "backing store not supported" (49).
+    static constexpr long MaxDecoderMemory = 160L << 20;
 
     // The data must outlive the session.
     explicit JpegSession(std::span<const unsigned char> data);
@@ -48,6 +53,7 @@ public:
     static std::string FaultMessage(int code);
 
 private:
+    std::int64_t bytesRead() const;
     static void errorExit(j_common_ptr common);
     static void emitMessage(j_common_ptr common, int level);
     static void progress(j_common_ptr common);
@@ -59,4 +65,8 @@ private:
     std::span<const unsigned char> m_data;
     std::jmp_buf m_escape{};
     int m_faultCode = 0;
+    // The work of the blocks and scans read so far, in DecodingWork's units.
+    std::int64_t m_blockWork = 0;
+    int m_scan = 0;
+    JDIMENSION m_scanRows = 0; // iMCU rows of m_scan counted
 };

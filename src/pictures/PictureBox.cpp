@@ -2,45 +2,16 @@
 
 #include "model/ProgramError.h"
 #include "pictures/PictureFile.h"
+#include "pictures/PictureImage.h"
 #include "pictures/ProportionalFit.h"
 #include "shell/HandlerGuard.h"
+#include "view/DevicePixels.h"
 
-#include <QFile>
 #include <QPainter>
 
-#include <exception>
+#include <new>
+#include <string>
 #include <utility>
-
-namespace {
-
-std::vector<unsigned char> ReadBuiltInPicture(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ProgramError("Cannot read built-in picture \"" + path.toStdString() + "\". " +
-                           file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    return {bytes.begin(), bytes.end()};
-}
-
-void DeletePixels(void* pixels)
-{
-    delete[] static_cast<unsigned char*>(pixels);
-}
-
-// The decoded pixels as an image that takes them over without a copy: opaque where
-// decoded, transparent (all zero) in the rows a fault left undecoded.
-QImage ToImage(DecodedPicture& picture)
-{
-    if (picture.width == 0 || picture.height == 0)
-        return {};
-    unsigned char* pixels = picture.pixels.release();
-    return QImage(pixels, picture.width, picture.height,
-                  qsizetype(picture.width) * DecodedPicture::BytesPerPixel,
-                  QImage::Format_ARGB32_Premultiplied, DeletePixels, pixels);
-}
-
-} // namespace
 
 PictureBox::PictureBox(QWidget* parent, Fitting fitting) : QWidget(parent), m_fitting(fitting) {}
 
@@ -53,17 +24,29 @@ void PictureBox::setBuiltInPicture(const QString& resourcePath)
 void PictureBox::LoadFromFile(std::string_view bareName)
 {
     RequireJpegExtension(bareName);
-    JpegPicture picture(ReadPictureFile(bareName));
-    dropPicture();
-    m_picture.emplace(std::move(picture));
+    try {
+        JpegPicture picture(ReadPictureFile(bareName));
+        // The pixels' memory is taken now, so that a lack of it fails the load and
+        // not the first paint, which would have nothing left to show.
+        DecodedPicture room =
+            m_fitting == Fitting::NaturalSize
+                ? picture.roomForTopLeft(width(), height())
+                : picture.roomForTopLeft(picture.header().width, picture.header().height);
+        dropPicture();
+        m_picture.emplace(std::move(picture));
+        m_room = std::move(room);
+    } catch (const std::bad_alloc&) {
+        throw ProgramError(std::string(OutOfMemoryMessage));
+    }
 }
 
 void PictureBox::dropPicture()
 {
     m_builtInPath.clear();
     m_picture.reset();
+    m_room = {};
     m_decoded = QImage();
-    m_scaled = QImage();
+    m_shown = QImage();
     update();
 }
 
@@ -73,52 +56,60 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (m_decoded.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, m_fitting == Fitting::Proportional ? scaledPicture() : m_decoded);
+    DrawOnDevicePixels(painter, shownPicture(DeviceRatio(painter)));
 }
 
 // A paint must not open a box, so its failures go to the error box queued for later.
 void PictureBox::decodeWaitingPicture()
 {
     try {
-        if (!m_builtInPath.isEmpty())
-            m_picture.emplace(ReadBuiltInPicture(std::exchange(m_builtInPath, QString())));
+        if (!m_builtInPath.isEmpty()) {
+            const BuiltInPicture picture =
+                DecodeBuiltInPicture(std::exchange(m_builtInPath, QString()));
+            m_decoded = picture.image;
+            m_shown = QImage();
+            if (!picture.failure.isEmpty())
+                ReportFailure(picture.failure.toUtf8().constData());
+        }
         if (!m_picture)
             return;
-        DecodedPicture picture = std::exchange(m_picture, std::nullopt)->decode();
-        m_decoded = ToImage(picture);
-        if (!picture.failure.empty())
-            ReportFailure(picture.failure.c_str());
-    } catch (const ProgramError& failure) {
-        ReportFailure(failure.what());
+        m_picture->decodeInto(m_room);
+        m_picture.reset();
+        m_decoded = ToImage(m_room);
+        m_shown = QImage();
+        if (!m_room.failure.empty())
+            ReportFailure(m_room.failure.c_str());
+        m_room = {};
+    } catch (const std::bad_alloc&) {
+        m_picture.reset();
+        m_room = {};
+        ReportFailure(OutOfMemoryMessage);
     }
 }
 
-// Whole rows and columns are dropped or repeated, never blended.
-const QImage& PictureBox::scaledPicture()
+// Whole rows and columns are dropped or repeated, never blended. A stretched picture
+// is fitted to the box's size in device pixels straight from the decoded one.
+const QImage& PictureBox::shownPicture(qreal ratio)
 {
-    const QSize target = ProportionalSize(m_decoded.size(), size());
-    if (m_scaled.size() != target)
-        m_scaled = m_decoded.scaled(target, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return m_scaled;
-}
-
-// A fault is left for the first paint to meet again and report as it always does.
-std::optional<DecodedPicture> PictureBox::DecodeBuiltInPicture(const QString& resourcePath)
-{
-    try {
-        DecodedPicture picture = JpegPicture(ReadBuiltInPicture(resourcePath)).decode();
-        if (picture.failure.empty())
-            return picture;
-    } catch (const std::exception&) {
+    const QSize box = (QSizeF(size()) * ratio).toSize();
+    if (m_shown.isNull() || m_shownRatio != ratio || m_shownBox != box) {
+        m_shown = m_fitting == Fitting::Proportional
+                      ? m_decoded.scaled(ProportionalSize(m_decoded.size(), box),
+                                         Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                      : ScaleSharply(m_decoded, ratio);
+        m_shown.setDevicePixelRatio(ratio);
+        m_shownRatio = ratio;
+        m_shownBox = box;
     }
-    return std::nullopt;
+    return m_shown;
 }
 
-void PictureBox::takeDecodedPicture(const QString& resourcePath, DecodedPicture picture)
+void PictureBox::takeDecodedPicture(const QString& resourcePath, BuiltInPicture picture)
 {
-    if (m_builtInPath.isEmpty() || m_builtInPath != resourcePath)
+    if (m_builtInPath.isEmpty() || m_builtInPath != resourcePath || !picture.failure.isEmpty())
         return;
     m_builtInPath.clear();
-    m_decoded = ToImage(picture);
+    m_decoded = std::move(picture.image);
+    m_shown = QImage();
     update();
 }

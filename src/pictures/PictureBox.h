@@ -2,10 +2,14 @@
 
 // The picture box of both windows: one JPEG picture from its top-left corner, at
 // natural size clipped to the box or stretched keeping its proportions, and nothing
-// painted where it does not reach, so the window's background shows. Pixels are
+// painted where it does not reach, so the window's background shows. On a scaled
+// display it is enlarged in whole device pixels, its thin lines kept even. Pixels are
 // decoded at the first paint and kept; a fault then goes to the error box, once.
+// A box at natural size decodes only the part of a scheme file its size at the load
+// shows, so a file of any size costs no more than one that fills the box.
 
 #include "pictures/JpegPicture.h"
+#include "pictures/PictureImage.h"
 
 #include <QImage>
 #include <QString>
@@ -26,17 +30,15 @@ public:
     void setBuiltInPicture(const QString& resourcePath);
 
     // Loads a scheme file by its bare name, relative to the working directory, and
-    // shows it from the next paint. Throws ProgramError on failure, leaving the box
-    // with the picture it had.
+    // shows it from the next paint. Throws ProgramError on failure, "Out of memory"
+    // included, leaving the box with the picture it had.
     void LoadFromFile(std::string_view bareName);
 
-    // A built-in picture read and decoded as the first paint would do it, on any thread,
-    // so that start-up can decode ahead; nothing when any fault stops it.
-    static std::optional<DecodedPicture> DecodeBuiltInPicture(const QString& resourcePath);
-
-    // Takes the pixels of DecodeBuiltInPicture(resourcePath) in place of reading and
-    // decoding at the first paint, if the box still waits for that very picture.
-    void takeDecodedPicture(const QString& resourcePath, DecodedPicture picture);
+    // Takes DecodeBuiltInPicture(resourcePath), made ahead of the first paint on any
+    // thread, in place of reading and decoding it then, if the box still waits for that
+    // very picture. A picture with a fault is not taken: the first paint meets the fault
+    // again and reports it as it always does.
+    void takeDecodedPicture(const QString& resourcePath, BuiltInPicture picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,11 +46,14 @@ protected:
 private:
     void dropPicture();
     void decodeWaitingPicture();
-    const QImage& scaledPicture();
+    const QImage& shownPicture(qreal ratio);
 
     Fitting m_fitting;
     QString m_builtInPath;                // until the first paint reads it
     std::optional<JpegPicture> m_picture; // until the first paint decodes it
+    DecodedPicture m_room;                // made at the load for the first paint's pixels
     QImage m_decoded;                     // rows that were never decoded are transparent
-    QImage m_scaled;                      // m_decoded stretched for the box's present size
+    QImage m_shown;                       // m_decoded in device pixels, for this ratio and box size
+    qreal m_shownRatio = 0;
+    QSize m_shownBox;
 };

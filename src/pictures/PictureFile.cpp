@@ -73,10 +73,12 @@ std::vector<unsigned char> ReadPictureFile(std::string_view bareName)
     // Linux opens a directory for reading; only reading it fails.
     if (S_ISDIR(status.st_mode))
         RefuseFile(bareName, SystemReason(EISDIR));
+    // A FIFO or a device has no size to read it whole by; the system's
+    // word for that is the one it gives for seeking in a pipe.
     if (!S_ISREG(status.st_mode))
-        RefuseFile(bareName, "Not a regular file");
+        RefuseFile(bareName, SystemReason(ESPIPE));
     if (status.st_size > MaxPictureFileBytes)
-        RefuseFile(bareName, "File larger than 64 MiB");
+        RefuseFile(bareName, SystemReason(EFBIG));
 
     std::vector<unsigned char> data(static_cast<std::size_t>(status.st_size));
     std::size_t filled = 0;

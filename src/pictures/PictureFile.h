@@ -19,6 +19,5 @@ void RequireJpegExtension(std::string_view fileName);
 // Throws ProgramError "Cannot open file "/home/student/схема-1.jpg". No such file or
 // directory" with the full path and the system's reason when the file cannot be
 // opened or read. A directory gives "Is a directory"; a FIFO or a device, which is
-// never waited on, "Not a regular file"; a file over MaxPictureFileBytes "File larger
-// than 64 MiB".
+// never waited on, "Illegal seek"; a file over MaxPictureFileBytes "File too large".
 std::vector<unsigned char> ReadPictureFile(std::string_view bareName);

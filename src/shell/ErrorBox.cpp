@@ -2,31 +2,38 @@
 
 #include "model/ProgramError.h"
 #include "shell/ApplicationTitle.h"
+#include "shell/MessageFitting.h"
+#include "shell/ScreenCentring.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace {
 
-// A message can carry a whole edit field's text, which may be a pasted million
-// characters with no blank to wrap at. Beyond this length the box shows the message's
-// start and end with "…" between, so that it fits on the screen.
-constexpr qsizetype LongestShownMessage = 160;
-constexpr qsizetype ShownEndLength = 70;
+// The system's message box, centred on the screen once it has sized itself to its text.
+class ErrorMessageBox : public QMessageBox {
+public:
+    ErrorMessageBox(const QString& text)
+        : QMessageBox(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok)
+    {
+    }
 
-QString FittedToTheScreen(const QString& text)
-{
-    if (text.size() <= LongestShownMessage)
-        return text;
-    return text.left(ShownEndLength) + QStringLiteral(" … ") + text.right(ShownEndLength);
-}
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        CentreOnScreen(this);
+    }
+};
 
 } // namespace
 
 void ShowErrorBox(const QString& message)
 {
     const QString shown = QString::fromStdString(ShownMessage(message.toStdString()));
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), FittedToTheScreen(shown),
-                    QMessageBox::Ok);
+    ErrorMessageBox box(FittedToTheScreen(shown, QGuiApplication::font(),
+                                          QGuiApplication::primaryScreen()->availableSize()));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -2,8 +2,9 @@
 
 // The error box for a failure that left an event handler: the system's modal message
 // box with the stop icon, one OK button and the application title as caption. Its
-// text is the message with a full stop added after a letter or a digit; a very long
-// message is shortened in the middle so that the box fits on the screen.
+// text is the message with a full stop added after a letter or a digit, shown whole
+// and wrapped; only a message too long for the screen even wrapped is shortened in the
+// middle. The box is centred on the screen.
 
 #include <QString>
 

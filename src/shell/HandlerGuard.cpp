@@ -1,5 +1,6 @@
 #include "shell/HandlerGuard.h"
 
+#include "model/ProgramError.h"
 #include "shell/ArithmeticMode.h"
 #include "shell/ErrorBox.h"
 
@@ -7,10 +8,24 @@
 #include <QTimer>
 
 #include <exception>
+#include <new>
 
-void ReportFailure(const char* message)
+namespace {
+
+// A program error's message whole, whatever characters it holds; what() would end it
+// at a NUL.
+std::string_view MessageOf(const std::exception& failure)
 {
-    const QString text = QString::fromUtf8(message);
+    if (const auto* error = dynamic_cast<const ProgramError*>(&failure))
+        return error->message();
+    return failure.what();
+}
+
+} // namespace
+
+void ReportFailure(std::string_view message)
+{
+    const QString text = QString::fromUtf8(message.data(), qsizetype(message.size()));
     QTimer::singleShot(0, QCoreApplication::instance(), [text] { ShowErrorBox(text); });
 }
 
@@ -18,8 +33,10 @@ void Guarded(const std::function<void()>& handler)
 {
     try {
         handler();
+    } catch (const std::bad_alloc&) {
+        ReportFailure(OutOfMemoryMessage);
     } catch (const std::exception& failure) {
         SetArithmeticMode();
-        ReportFailure(failure.what());
+        ReportFailure(MessageOf(failure));
     }
 }

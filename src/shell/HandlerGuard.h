@@ -7,8 +7,12 @@
 // and a running loading sequence must go on behind the box.
 
 #include <functional>
+#include <string_view>
 
 void Guarded(const std::function<void()>& handler);
 
-// Queues the error box for this message, as a failure caught by the guard does.
-void ReportFailure(const char* message);
+// The message of a failure to allocate memory, in a handler or a paint.
+inline constexpr std::string_view OutOfMemoryMessage = "Out of memory";
+
+// Queues the error box for this message (UTF-8), as a failure caught by the guard does.
+void ReportFailure(std::string_view message);

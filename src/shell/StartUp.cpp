@@ -8,11 +8,17 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 int RunProgram(int argc, char** argv)
 {
     StartUpHelpers helpers;
     SetArithmeticMode();
-    QApplication application(argc, argv);
+    PrepareApplication();
+    // The program takes no command line: the application is given the program's name
+    // only, so that not even Qt's own options (-platform, -qwindowtitle, …) reach it.
+    int programNameOnly = std::min(argc, 1);
+    QApplication application(programNameOnly, argv);
     SetUpApplication();
     helpers.awaitFontConfiguration();
 

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QThread>
 
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -35,8 +36,12 @@ StartUpHelpers::StartUpHelpers()
             // and the user's configuration and makes it the current one.
             FcInit();
             m_fontConfigurationLoaded.count_down();
-            for (std::size_t i = 0; i < SetupPictures.size(); ++i)
-                m_decoded[i] = PictureBox::DecodeBuiltInPicture(SetupPictures[i]);
+            try {
+                for (std::size_t i = 0; i < SetupPictures.size(); ++i)
+                    m_decoded[i] = DecodeBuiltInPicture(SetupPictures[i]);
+            } catch (const std::bad_alloc&) {
+                // The pictures left are decoded at the first paint, which reports it.
+            }
         });
     } catch (const std::system_error&) {
         m_fontConfigurationLoaded.count_down();

@@ -6,7 +6,7 @@
 // out any text and before the first paint; the thread does not outlive start-up, and
 // when it cannot start, its work is done where it always was.
 
-#include "pictures/JpegPicture.h"
+#include "pictures/PictureImage.h"
 
 #include <array>
 #include <latch>
@@ -28,7 +28,7 @@ public:
 
 private:
     // Before the thread, which is joined first when an exception ends start-up early.
-    std::array<std::optional<DecodedPicture>, 3> m_decoded;
+    std::array<std::optional<BuiltInPicture>, 3> m_decoded;
     std::latch m_fontConfigurationLoaded{1};
     std::jthread m_helper;
 };

@@ -12,5 +12,6 @@
 #include <span>
 
 // Works in the image's device-independent pixels, so a picture made at a device
-// pixel ratio of 2 shows the same dial in finer detail.
+// pixel ratio of 2 shows the same dial in finer detail; its lines are whole device
+// pixels wide, one width at any ratio.
 void DrawDialPicture(QImage& picture, const QPalette& palette, std::span<const DialPoint> points);

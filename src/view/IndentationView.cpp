@@ -2,6 +2,7 @@
 
 #include "model/IndentDiameter.h"
 #include "view/Canvas.h"
+#include "view/DevicePixels.h"
 
 #include <algorithm>
 
@@ -12,8 +13,6 @@ constexpr int SurfaceHeight = 300;
 constexpr QRect SurfaceArea(0, 0, SurfaceWidth, SurfaceHeight);
 constexpr int CentreX = 220;
 constexpr int CentreY = 150;
-constexpr int GridPitch = 10;
-constexpr int MagnifiedPixelsPerMillimetre = 20;
 
 // The surface's farthest pixel lies 273 pixels from the centre, so every circle
 // this large or larger covers the whole surface with its white inside and leaves
@@ -80,6 +79,7 @@ void IndentationView::drawGridView(double indentDiameter)
 
 void IndentationView::draw(const QRect& figureArea, const std::function<void(Canvas&)>& steps)
 {
+    m_shown = QImage(); // before the surface changes, which it may share
     if (m_surface.isNull()) {
         m_surface = QImage(SurfaceArea.size(), QImage::Format_RGB32);
         m_figureArea = SurfaceArea;
@@ -104,8 +104,12 @@ void IndentationView::paintEvent(QPaintEvent*)
 {
     if (m_surface.isNull())
         return;
-    // One surface pixel per logical pixel: at a device pixel ratio of 2 the painter
-    // scales the 450 × 300 surface to the view's 900 × 600 device pixels.
+    // One surface pixel per logical pixel, enlarged on a scaled display so that the
+    // frame and the grid lines keep one width: at 1.25 every line is 1 device pixel
+    // and the grid squares 12 or 13, at 2 every line 2 and the squares 20.
     QPainter painter(this);
-    painter.drawImage(0, 0, m_surface);
+    const qreal ratio = DeviceRatio(painter);
+    if (m_shown.isNull() || m_shown.devicePixelRatio() != ratio)
+        m_shown = ScaleSharply(m_surface, ratio);
+    DrawOnDevicePixels(painter, m_shown);
 }

@@ -41,6 +41,7 @@ private:
     void draw(const QRect& figureArea, const std::function<void(Canvas&)>& steps);
 
     QImage m_surface;
+    QImage m_shown; // the surface in device pixels, made at the next paint
     // Where the last drawing's figures lie; elsewhere the surface is the bare field.
     QRect m_figureArea;
 };

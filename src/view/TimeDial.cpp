@@ -1,5 +1,6 @@
 #include "view/TimeDial.h"
 
+#include "view/DevicePixels.h"
 #include "view/DialPicture.h"
 
 #include <QEvent>
@@ -39,7 +40,8 @@ void TimeDial::requestDrawing()
 
 void TimeDial::paintEvent(QPaintEvent*)
 {
-    const qreal ratio = devicePixelRatioF();
+    QPainter painter(this);
+    const qreal ratio = DeviceRatio(painter);
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (m_picture.size() != pixels || m_picture.devicePixelRatio() != ratio) {
         m_picture = QImage(pixels, QImage::Format_RGB32);
@@ -51,8 +53,7 @@ void TimeDial::paintEvent(QPaintEvent*)
         m_drawingRequested = false;
         ++m_drawingCount;
     }
-    QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
+    DrawOnDevicePixels(painter, m_picture);
 }
 
 void TimeDial::changeEvent(QEvent* event)

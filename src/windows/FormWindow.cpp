@@ -1,10 +1,16 @@
 #include "windows/FormWindow.h"
 
 #include "model/TColor.h"
+#include "windows/ScreenPlacement.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QScrollBar>
 
 namespace {
+
+// The room left round a control scrolled into view: the design's own margin.
+constexpr int ScrollMargin = 8;
 
 void PaintBackground(QWidget* widget)
 {
@@ -15,10 +21,23 @@ void PaintBackground(QWidget* widget)
     widget->setAutoFillBackground(true);
 }
 
+// Scrolls the least distance that shows the stretch from start to end, with the margin
+// round it, in a view of this length; a stretch longer than the view shows its start.
+// The whole control is shown, where Qt would show only an edit field's caret.
+void ScrollToShow(QScrollBar* bar, int start, int end, int viewLength)
+{
+    const int first = start - ScrollMargin;
+    const int last = end + ScrollMargin;
+    if (last - first > viewLength || first < bar->value())
+        bar->setValue(first);
+    else if (last > bar->value() + viewLength)
+        bar->setValue(last - viewLength);
+}
+
 } // namespace
 
-FormWindow::FormWindow(const QString& caption, const QRect& outerGeometry)
-    : m_client(new QWidget), m_outerGeometry(outerGeometry)
+FormWindow::FormWindow(const QString& caption, const QRect& outerFrame)
+    : m_client(new QWidget), m_outerFrame(outerFrame)
 {
     setWindowTitle(caption);
     setFrameShape(QFrame::NoFrame);
@@ -29,8 +48,18 @@ FormWindow::FormWindow(const QString& caption, const QRect& outerGeometry)
     PaintBackground(viewport());
     PaintBackground(m_client);
     setWidget(m_client);
-    resize(outerGeometry.size());
-    move(outerGeometry.topLeft());
+    // Near the outer frame's place until the window is shown and placed exactly.
+    const qreal ratio = devicePixelRatioF();
+    resize((QSizeF(outerFrame.size()) / ratio).toSize());
+    move((QPointF(outerFrame.topLeft()) / ratio).toPoint());
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget*, QWidget* focused) { scrollIntoView(focused); });
+}
+
+// The focus moves while the controls are destroyed, when this is no longer a window.
+FormWindow::~FormWindow()
+{
+    disconnect(m_focusWatch);
 }
 
 void FormWindow::fitClientToControls()
@@ -53,29 +82,60 @@ bool FormWindow::event(QEvent* event)
     return handled;
 }
 
+// Tab moves the focus as any widget does; the scrolling follows the focus change,
+// the same for every road the focus takes.
+bool FormWindow::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
+}
+
+void FormWindow::scrollIntoView(QWidget* focused)
+{
+    if (!focused || !m_client->isAncestorOf(focused))
+        return;
+    const QRect place(focused->mapTo(m_client, QPoint(0, 0)), focused->size());
+    ScrollToShow(horizontalScrollBar(), place.left(), place.right() + 1, viewport()->width());
+    ScrollToShow(verticalScrollBar(), place.top(), place.bottom() + 1, viewport()->height());
+}
+
+// Qt places a window it shows by its own scaled geometry, so the window is placed
+// again in screen pixels once shown: where it first opens, or where it stood when it
+// was hidden.
+void FormWindow::setVisible(bool visible)
+{
+    const bool hidden = !isVisible();
+    if (!visible && !hidden) {
+        m_outerFrame = OuterFrameOnScreen(this);
+        m_framed = false; // the window manager frames it anew when it shows again
+    }
+    QScrollArea::setVisible(visible);
+    if (visible && hidden)
+        PlaceOuterFrame(this, m_outerFrame);
+}
+
 void FormWindow::moveEvent(QMoveEvent* event)
 {
     QScrollArea::moveEvent(event);
     fitOuterFrame();
 }
 
+// A smaller view keeps the focused control in it: the first activation gives the
+// focus before the window has been framed and placed.
 void FormWindow::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
+    scrollIntoView(focusWidget());
     fitOuterFrame();
 }
 
 // The frame's size is known only once the window manager has framed the shown window,
-// which it reports by moving or resizing it. Then the client area gives up the frame's
-// share of the outer size, once; without a window manager there is no frame.
+// which it reports by moving or resizing it. Then the window is placed again, once,
+// with the frame's share taken from the outer size; without a window manager there is
+// no frame and the first placing stands.
 void FormWindow::fitOuterFrame()
 {
-    if (m_framed || !isVisible())
-        return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.width() == 0 && frame.height() == 0)
+    if (m_framed || !isVisible() || FrameOnScreen(this).isNull())
         return;
     m_framed = true;
-    resize(m_outerGeometry.size() - frame);
-    move(m_outerGeometry.topLeft());
+    PlaceOuterFrame(this, m_outerFrame);
 }

@@ -9,7 +9,9 @@
 #include "windows/Controls.h"
 #include "windows/KeyboardNavigation.h"
 #include "windows/MaterialButtonPlaces.h"
+#include "windows/ProgramIcon.h"
 #include "windows/Unit2.h"
+#include "windows/WholeAreaRadioStyle.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,11 +20,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <limits>
-
 TForm1* Form1 = nullptr;
 
 namespace {
+
+constexpr int LongestFieldText = 1000;
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place)
 {
@@ -49,8 +51,10 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& text, const QString& accessi
 {
     auto* edit = new QLineEdit(text, parent);
     edit->setAccessibleName(accessibleName);
-    // The fields take text of any length, as pasted.
-    edit->setMaxLength(std::numeric_limits<int>::max());
+    // Far more than any number a student types, yet short enough that a stray paste of
+    // megabytes costs next to nothing at each blink of the caret and the conversion
+    // message shows the field whole.
+    edit->setMaxLength(LongestFieldText);
     edit->setGeometry(place);
     edit->setFont(FormFont(19));
     return edit;
@@ -73,6 +77,7 @@ TForm1::TForm1()
 {
     QWidget* area = client();
     setFont(FormFont(11));
+    setWindowIcon(ProgramIcon());
     Image2 = MakePicture(area, QStringLiteral(":/pictures/tester.jpg"),
                          PictureBox::Fitting::NaturalSize, {8, 8, 537, 657});
     Image1 = MakePicture(area, QStringLiteral(":/pictures/indenter.jpg"),
@@ -89,6 +94,8 @@ TForm1::TForm1()
         auto* radio = new QRadioButton(QStringLiteral(" V"), area);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(number));
         radio->setGeometry(place.left, place.top, MaterialButtonWidth, MaterialButtonHeight);
+        // The whole yellow rectangle takes the click, the part right of " V" too.
+        radio->setStyle(WholeAreaRadioStyle());
         radio->setFont(FormFont(19));
         radio->setAccessibleName(
             QString::fromStdString(MaterialDescription(MaterialCatalogue[number - 1])));

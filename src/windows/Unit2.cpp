@@ -7,6 +7,7 @@
 #include "view/TimeDial.h"
 #include "windows/Controls.h"
 #include "windows/KeyboardNavigation.h"
+#include "windows/ProgramIcon.h"
 #include "windows/SpeedButton.h"
 #include "windows/Unit1.h"
 
@@ -44,6 +45,7 @@ TForm2::TForm2()
 {
     QWidget* area = client();
     setFont(FormFont(11));
+    setWindowIcon(ProgramIcon());
     SpeedButton1 = MakeSpeedButton(area, QStringLiteral(":/pictures/start.bmp"),
                                    QStringLiteral("ПУСК"), {776, 304, 105, 97});
     Label1 = MakeCaption(area, QStringLiteral("ПУСК"), {776, 256, 105, 41});

@@ -4,11 +4,13 @@
 
 #include "HardeningFixture.h"
 #include "ModalBoxes.h"
+#include "PictureFixtures.h"
 #include "shell/HandlerGuard.h"
 #include "windows/SpeedButton.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <sys/stat.h>
@@ -17,7 +19,25 @@ namespace {
 
 const QColor PaleGreen(192, 220, 192);
 
-enum class BadKind { Missing, Empty, Png, CutBeforeFirstScan, CutInItsData, Directory, Fifo };
+enum class BadKind {
+    Missing,
+    Empty,
+    Png,
+    CutBeforeFirstScan,
+    CutInItsData,
+    Directory,
+    Fifo,
+    DevZero,
+    SymlinkLoop,
+    TwelveBit,
+    Lossless,
+    Cmyk,
+    ArithmeticWithRestarts,
+    Photograph24Megapixels,
+    Declared65500Square,
+    ThousandScans,
+    TooLargeForDecoderMemory
+};
 
 // What the scheme box shows once the bad file's load is over.
 enum class Shows { PictureBefore, BadFile, Background };
@@ -41,7 +61,24 @@ const BadFile BadFiles[] = {
     {"CutInItsData", BadKind::CutInItsData, "", Shows::BadFile},
     {"Directory", BadKind::Directory, "Cannot open file \"%1\". Is a directory.",
      Shows::PictureBefore},
-    {"Fifo", BadKind::Fifo, "Cannot open file \"%1\". Not a regular file.", Shows::PictureBefore},
+    {"Fifo", BadKind::Fifo, "Cannot open file \"%1\". Illegal seek.", Shows::PictureBefore},
+    {"DevZero", BadKind::DevZero, "Cannot open file \"%1\". Illegal seek.", Shows::PictureBefore},
+    {"SymlinkLoop", BadKind::SymlinkLoop,
+     "Cannot open file \"%1\". Too many levels of symbolic links.", Shows::PictureBefore},
+    // libjpeg's "unsupported precision", "unsupported process" and "unsupported colour
+    // conversion".
+    {"TwelveBit", BadKind::TwelveBit, "JPEG error #15.", Shows::PictureBefore},
+    {"Lossless", BadKind::Lossless, "JPEG error #60.", Shows::PictureBefore},
+    {"Cmyk", BadKind::Cmyk, "JPEG error #27.", Shows::Background},
+    {"ArithmeticWithRestarts", BadKind::ArithmeticWithRestarts, "", Shows::BadFile},
+    {"Photograph24Megapixels", BadKind::Photograph24Megapixels, "", Shows::BadFile},
+    // The data of its top 16 rows, the rest cut off.
+    {"Declared65500Square", BadKind::Declared65500Square, "", Shows::BadFile},
+    {"ThousandScans", BadKind::ThousandScans,
+     "JPEG picture too costly to decode: too many scans for its size.", Shows::PictureBefore},
+    // libjpeg's "backing store not supported": its memory limit is reached.
+    {"TooLargeForDecoderMemory", BadKind::TooLargeForDecoderMemory, "JPEG error #49.",
+     Shows::Background},
 };
 
 struct BadSchemeCase {
@@ -52,7 +89,7 @@ struct BadSchemeCase {
 class BadSchemeFileTest : public HardeningFixture,
                           public testing::WithParamInterface<BadSchemeCase> {
 protected:
-    void putInPlace(const char* fileName, BadKind kind)
+    void putInPlace(const char* fileName, BadKind kind, const QColor& colour)
     {
         const QString path = schemePath(fileName);
         const QByteArray picture = schemeBytes(fileName);
@@ -83,6 +120,45 @@ protected:
             break;
         case BadKind::Fifo:
             ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+            break;
+        case BadKind::DevZero:
+            ASSERT_TRUE(QFile::link("/dev/zero", path));
+            break;
+        case BadKind::SymlinkLoop:
+            ASSERT_TRUE(QFile::link(path, path));
+            break;
+        case BadKind::TwelveBit:
+            WriteFile(path, WithPrecision(EncodeJpeg(Filled(100, 50, colour)), 12));
+            break;
+        case BadKind::Lossless: {
+            Bytes jpeg = EncodeJpeg(Filled(100, 50, colour));
+            jpeg[MarkerOffset(jpeg, 0xC0) + 1] = 0xC3;
+            WriteFile(path, jpeg);
+            break;
+        }
+        case BadKind::Cmyk:
+            WriteFile(path, EncodeJpeg(Filled(100, 50, colour), JpegKind::Cmyk));
+            break;
+        case BadKind::ArithmeticWithRestarts:
+            WriteFile(path,
+                      EncodeJpeg(Filled(1000, 300, colour), JpegKind::ArithmeticWithRestarts));
+            break;
+        case BadKind::Photograph24Megapixels:
+            WriteFile(path, EncodeJpeg(Filled(6000, 4000, colour), JpegKind::Baseline,
+                                       Chroma::Quarter420));
+            break;
+        case BadKind::Declared65500Square:
+            WriteFile(path, WithFrameSize(EncodeJpeg(Filled(65500, 16, colour)), 65500, 65500));
+            break;
+        case BadKind::ThousandScans:
+            WriteFile(path, WithScanRepeated(WithFrameSize(EncodeJpeg(Filled(16, 16, colour),
+                                                                      JpegKind::Progressive),
+                                                           4096, 4096),
+                                             1, 1000, ScanData::Dropped));
+            break;
+        case BadKind::TooLargeForDecoderMemory:
+            WriteFile(path, WithFrameSize(EncodeJpeg(Filled(16, 16, colour), JpegKind::Progressive),
+                                          8000, 8000));
             break;
         }
     }
@@ -115,7 +191,7 @@ TEST_P(BadSchemeFileTest, ReportsOnceAtItsLoadAndTheTrialEndsAsUsual)
     QColor shownAfterTheLoad;
     const auto boxes = AnswerModalBoxes([&] {
         runTicksTo(loadingTick - 15);
-        putInPlace(fileName.c_str(), bad.kind);
+        putInPlace(fileName.c_str(), bad.kind, badPicture);
         runTicksTo(loadingTick);
         shownAfterTheLoad = schemeColour();
         runTicksTo(60);

@@ -3,11 +3,11 @@
 #include "TemporaryFolder.h"
 #include "pictures/PictureBox.h"
 
+#include <QFile>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
 #include <jerror.h>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -44,10 +44,9 @@ protected:
         box->setGeometry(10, 10, size.width(), size.height());
         box->setBuiltInPicture(path);
         if (decoding == Decoding::AheadOnAnotherThread) {
-            std::optional<DecodedPicture> decoded;
-            std::thread([&] { decoded = PictureBox::DecodeBuiltInPicture(path); }).join();
-            if (decoded)
-                box->takeDecodedPicture(path, std::move(*decoded));
+            BuiltInPicture decoded;
+            std::thread([&] { decoded = DecodeBuiltInPicture(path); }).join();
+            box->takeDecodedPicture(path, std::move(decoded));
         }
         FirstPaint seen;
         for (const SeenBox& message :
@@ -65,6 +64,10 @@ TEST_F(PictureBoxDecodedAheadTest, ShowsTheSamePixelsAndTheSameMessagesAsDecodin
     WriteFile(pathOf("bad-scan.jpg"), WithBadSecondScan(picture));
     WriteFile(pathOf("not-jpeg.jpg"), EncodePng(Filled(50, 50, Red)));
     WriteFile(pathOf("empty.jpg"), {});
+    // The reason is Qt's own text, in the language of its translations.
+    QFile missing(pathOf("missing.jpg"));
+    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
+    const std::string missingReason = missing.errorString().toStdString();
     struct Row {
         QString path;
         PictureBox::Fitting fitting;
@@ -90,8 +93,8 @@ TEST_F(PictureBoxDecodedAheadTest, ShowsTheSamePixelsAndTheSameMessagesAsDecodin
         {pathOf("missing.jpg"),
          natural,
          {50, 50},
-         {"Cannot read built-in picture \"" + pathOf("missing.jpg").toStdString() +
-          "\". No such file or directory."}},
+         {"Cannot read built-in picture \"" + pathOf("missing.jpg").toStdString() + "\". " +
+          missingReason + "."}},
     };
     for (const Row& row : rows) {
         const FirstPaint atPaint =
@@ -113,14 +116,12 @@ TEST_F(PictureBoxDecodedAheadTest, IsOnlyTakenByABoxStillWaitingForThatVeryPictu
     auto* waiting = new PictureBox(&window);
     waiting->setGeometry(0, 0, 50, 50);
     waiting->setBuiltInPicture(pathOf("yellow.jpg"));
-    waiting->takeDecodedPicture(pathOf("red.jpg"),
-                                *PictureBox::DecodeBuiltInPicture(pathOf("red.jpg")));
+    waiting->takeDecodedPicture(pathOf("red.jpg"), DecodeBuiltInPicture(pathOf("red.jpg")));
     auto* painted = new PictureBox(&window);
     painted->setGeometry(100, 0, 50, 50);
     painted->setBuiltInPicture(pathOf("yellow.jpg"));
     window.grab();
-    painted->takeDecodedPicture(pathOf("yellow.jpg"),
-                                *PictureBox::DecodeBuiltInPicture(pathOf("red.jpg")));
+    painted->takeDecodedPicture(pathOf("yellow.jpg"), DecodeBuiltInPicture(pathOf("red.jpg")));
     const QImage shot = window.grab().toImage();
     const qreal ratio = shot.devicePixelRatio();
     EXPECT_TRUE(Near(shot.pixelColor(int(25 * ratio), int(25 * ratio)), Yellow));

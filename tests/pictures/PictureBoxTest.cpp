@@ -3,13 +3,18 @@
 #include "PictureFixtures.h"
 #include "TemporaryFolder.h"
 #include "model/ProgramError.h"
+#include "shell/HandlerGuard.h"
 
+#include <QFile>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <jerror.h>
 #include <jpeglib.h>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -210,8 +215,11 @@ TEST_F(PictureBoxTest, AMissingBuiltInPictureIsReportedOnceAtTheFirstPaint)
         shot();
     });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "Cannot read built-in picture \"" + pathOf("missing.jpg") +
-                                 "\". No such file or directory.");
+    // The reason is Qt's own text, in the language of its translations.
+    QFile missing(pathOf("missing.jpg"));
+    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(boxes[0].text, "Cannot read built-in picture \"" + pathOf("missing.jpg") + "\". " +
+                                 missing.errorString() + ".");
 }
 
 TEST_F(PictureBoxTest, AFailedLoadKeepsTheOldPictureOnShow)
@@ -280,6 +288,73 @@ TEST_F(PictureBoxTest, AFaultWhileDecodingIsReportedOnceAndTheUndecodedRowsShowT
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, QString("JPEG error #%1.").arg(JERR_BAD_PROGRESSION));
     EXPECT_TRUE(Near(inBox(window, 50, 50), PaleGreen));
+}
+
+TEST_F(PictureBoxTest, ACmykFileIsReportedAsError27AtItsFirstPaintAndShowsNothing)
+{
+    PictureBox* box = boxShowing(Red);
+    WriteFile(pathOf("cmyk.jpg"), EncodeJpeg(Filled(100, 100, Blue), JpegKind::Cmyk));
+    box->LoadFromFile("cmyk.jpg");
+    QImage window;
+    const auto boxes = AnswerModalBoxes([&] { window = shot(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QString("JPEG error #%1.").arg(JERR_CONVERSION_NOTIMPL));
+    EXPECT_TRUE(Near(inBox(window, 50, 50), PaleGreen));
+}
+
+// The process may take only a little more address space than it holds, as under a
+// lab account's memory limit, until the limit goes out of scope.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(rlim_t headroom)
+    {
+        getrlimit(RLIMIT_AS, &m_previous);
+        std::ifstream statm("/proc/self/statm");
+        rlim_t pages = 0;
+        statm >> pages;
+        rlimit limit = m_previous;
+        limit.rlim_cur = pages * rlim_t(sysconf(_SC_PAGESIZE)) + headroom;
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &m_previous); }
+    AddressSpaceLimit(const AddressSpaceLimit&) = delete;
+    AddressSpaceLimit& operator=(const AddressSpaceLimit&) = delete;
+
+private:
+    rlimit m_previous{};
+};
+
+// A file's copy that does not fit (a picture followed by 32 MiB of anything), and the
+// pixels of a small file declaring 4096 × 4096 that a stretching box would need.
+TEST_F(PictureBoxTest, OutOfMemoryAtALoadIsReportedAndTheOldPictureStays)
+{
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer ends the program where an allocation fails";
+#endif
+    Bytes longFile = EncodeJpeg(Filled(50, 50, Blue));
+    longFile.resize(longFile.size() + (32 << 20));
+    WriteFile(pathOf("long.jpg"), longFile);
+    WriteFile(pathOf("declared.jpg"), WithFrameSize(EncodeJpeg(Filled(16, 16, Blue)), 4096, 4096));
+    for (const auto& [name, fitting] :
+         {std::pair{"long.jpg", PictureBox::Fitting::NaturalSize},
+          std::pair{"declared.jpg", PictureBox::Fitting::Proportional}}) {
+        PictureBox* box = makeBox(300, 200, fitting);
+        WriteFile(pathOf("red.jpg"), EncodeJpeg(Filled(300, 200, Red)));
+        box->LoadFromFile("red.jpg");
+        shot();
+        QImage window;
+        const auto boxes = AnswerModalBoxes([&] {
+            {
+                const AddressSpaceLimit limit(16 << 20);
+                Guarded([&] { box->LoadFromFile(name); });
+            }
+            window = shot();
+        });
+        ASSERT_EQ(boxes.size(), 1u) << name;
+        EXPECT_EQ(boxes[0].text, "Out of memory.");
+        EXPECT_TRUE(Near(inBox(window, 299, 199), Red)) << name;
+        delete box;
+    }
 }
 
 } // namespace

@@ -68,6 +68,7 @@ TEST_F(PictureFileTest, WhatCannotBeOpenedIsNamedWithItsFullPathAndTheReason)
     ASSERT_TRUE(QDir().mkdir(pathOf("folder.jpg")));
     ASSERT_EQ(::mkfifo(pathOf("pipe.jpg").toLocal8Bit().constData(), 0600), 0);
     ASSERT_TRUE(QFile::link("/dev/zero", pathOf("device.jpg")));
+    ASSERT_TRUE(QFile::link(pathOf("loop.jpg"), pathOf("loop.jpg")));
     WriteFile(pathOf("file.jpg"), {1, 2, 3});
     struct Row {
         const char* name;
@@ -75,7 +76,8 @@ TEST_F(PictureFileTest, WhatCannotBeOpenedIsNamedWithItsFullPathAndTheReason)
     };
     for (const Row& row :
          {Row{"нет.jpg", "No such file or directory"}, Row{"folder.jpg", "Is a directory"},
-          Row{"pipe.jpg", "Not a regular file"}, Row{"device.jpg", "Not a regular file"},
+          Row{"pipe.jpg", "Illegal seek"}, Row{"device.jpg", "Illegal seek"},
+          Row{"loop.jpg", "Too many levels of symbolic links"},
           Row{"file.jpg/inner.jpg", "Not a directory"}}) {
         EXPECT_EQ(FailureOf([&] { ReadPictureFile(row.name); }), openFailure(row.name, row.reason))
             << row.name;
@@ -103,7 +105,7 @@ TEST_F(PictureFileTest, FilesUpTo64MiBAreReadAndLargerOnesRefused)
     }
     EXPECT_EQ(ReadPictureFile("limit.jpg").size(), std::size_t(MaxPictureFileBytes));
     EXPECT_EQ(FailureOf([] { ReadPictureFile("over.jpg"); }),
-              openFailure("over.jpg", "File larger than 64 MiB"));
+              openFailure("over.jpg", "File too large"));
 }
 
 } // namespace

@@ -15,6 +15,7 @@ constexpr unsigned char StartOfFrame0 = 0xC0;
 constexpr unsigned char StartOfFrame1 = 0xC1;
 constexpr unsigned char StartOfFrame2 = 0xC2;
 constexpr unsigned char StartOfFrame9 = 0xC9;
+constexpr unsigned char StartOfFrame10 = 0xCA;
 
 // Inks as Adobe's programs store them, each inverted: red is no cyan, full magenta
 // and yellow, no black, stored 255, 0, 0, 255.
@@ -51,7 +52,8 @@ std::vector<unsigned char> Row(const QImage& picture, int y, JpegKind kind)
 
 std::size_t FrameOffset(const Bytes& jpeg)
 {
-    for (unsigned char code : {StartOfFrame0, StartOfFrame1, StartOfFrame2, StartOfFrame9}) {
+    for (unsigned char code :
+         {StartOfFrame0, StartOfFrame1, StartOfFrame2, StartOfFrame9, StartOfFrame10}) {
         if (const std::size_t at = MarkerOffset(jpeg, code); at != jpeg.size())
             return at;
     }
@@ -60,7 +62,7 @@ std::size_t FrameOffset(const Bytes& jpeg)
 
 } // namespace
 
-Bytes EncodeJpeg(const QImage& picture, JpegKind kind)
+Bytes EncodeJpeg(const QImage& picture, JpegKind kind, Chroma chroma)
 {
     jpeg_compress_struct compressor{};
     jpeg_error_mgr errors{};
@@ -84,9 +86,11 @@ Bytes EncodeJpeg(const QImage& picture, JpegKind kind)
         compressor.comp_info[c].h_samp_factor = 1;
         compressor.comp_info[c].v_samp_factor = 1;
     }
-    if (kind == JpegKind::Progressive)
+    compressor.comp_info[0].h_samp_factor = chroma == Chroma::Full ? 1 : 2;
+    compressor.comp_info[0].v_samp_factor = chroma == Chroma::Quarter420 ? 2 : 1;
+    if (kind == JpegKind::Progressive || kind == JpegKind::ArithmeticProgressive)
         jpeg_simple_progression(&compressor);
-    compressor.arith_code = kind == JpegKind::Arithmetic;
+    compressor.arith_code = kind == JpegKind::Arithmetic || kind == JpegKind::ArithmeticProgressive;
     jpeg_start_compress(&compressor, TRUE);
     for (int y = 0; y < picture.height(); ++y) {
         std::vector<unsigned char> row = Row(picture, y, kind);
@@ -151,6 +155,27 @@ Bytes WithBadSecondScan(Bytes progressive)
     progressive[band] = 63;
     progressive[band + 1] = 1;
     return progressive;
+}
+
+Bytes WithScanRepeated(const Bytes& jpeg, int scan, int copies, ScanData data)
+{
+    const std::size_t start = MarkerOffset(jpeg, 0xDA, scan);
+    if (start == jpeg.size())
+        throw std::logic_error("no such scan");
+    // The scan's header: marker, then its length (2 bytes) counting itself.
+    const std::size_t headerEnd = start + 2 + (std::size_t{jpeg[start + 2]} << 8 | jpeg[start + 3]);
+    // Its data run to the next marker that is not a stuffed zero or a restart.
+    std::size_t end = headerEnd;
+    while (end + 1 < jpeg.size() && !(jpeg[end] == 0xFF && jpeg[end + 1] != 0 &&
+                                      (jpeg[end + 1] < 0xD0 || jpeg[end + 1] > 0xD7)))
+        ++end;
+    const std::size_t copiedEnd = data == ScanData::Kept ? end : headerEnd;
+    Bytes repeated(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(end));
+    for (int copy = 0; copy < copies; ++copy)
+        repeated.insert(repeated.end(), jpeg.begin() + std::ptrdiff_t(start),
+                        jpeg.begin() + std::ptrdiff_t(copiedEnd));
+    repeated.insert(repeated.end(), jpeg.begin() + std::ptrdiff_t(end), jpeg.end());
+    return repeated;
 }
 
 void WriteFile(const QString& path, const Bytes& bytes)

@@ -15,9 +15,22 @@
 
 using Bytes = std::vector<unsigned char>;
 
-enum class JpegKind { Baseline, Progressive, Greyscale, Arithmetic, Cmyk, Ycck };
+enum class JpegKind {
+    Baseline,
+    Progressive,
+    Greyscale,
+    Arithmetic,
+    ArithmeticProgressive,
+    ArithmeticWithRestarts, // a restart marker after every row of blocks
+    Cmyk,
+    Ycck
+};
 
-Bytes EncodeJpeg(const QImage& picture, JpegKind kind = JpegKind::Baseline);
+// How the picture's colour is sampled; Full unless a test asks.
+enum class Chroma { Full, Half422, Quarter420 };
+
+Bytes EncodeJpeg(const QImage& picture, JpegKind kind = JpegKind::Baseline,
+                 Chroma chroma = Chroma::Full);
 Bytes EncodePng(const QImage& picture);
 
 // A picture of one colour.
@@ -34,6 +47,11 @@ Bytes WithPrecision(Bytes jpeg, int bits);
 // A progressive file with the spectral band of its second scan turned round, 63 down
 // to 1: the header, read up to the first scan, is sound, and libjpeg stops at that scan.
 Bytes WithBadSecondScan(Bytes progressive);
+
+// A multi-scan file with its scan-th scan (0 for the first) repeated, copies times
+// over, with its entropy-coded data or with none: the decoder warns and goes on.
+enum class ScanData { Kept, Dropped };
+Bytes WithScanRepeated(const Bytes& jpeg, int scan, int copies, ScanData data);
 
 void WriteFile(const QString& path, const Bytes& bytes);
 

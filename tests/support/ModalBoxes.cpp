@@ -1,5 +1,6 @@
 #include "ModalBoxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -16,13 +17,27 @@ std::vector<SeenBox> AnswerModalBoxes(const std::function<void()>& code, int set
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        SeenBox box{dialog->windowTitle(), {}, false, dialog->size()};
+        SeenBox box;
+        box.caption = dialog->windowTitle();
+        box.size = dialog->size();
+        box.frame = dialog->frameGeometry();
         if (auto* message = qobject_cast<QMessageBox*>(dialog)) {
-            box.text = message->text();
+            // Without the zero-width spaces that let the box wrap a long word.
+            box.text = message->text().remove(QChar(0x200B));
             box.hasStopIcon = message->icon() == QMessageBox::Critical;
         } else if (auto* label = dialog->findChild<QLabel*>()) {
             box.text = label->text();
         }
+        // The message box has its text label and the label of its icon.
+        for (QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->text().remove(QChar(0x200B)) != box.text)
+                continue;
+            box.labelSize = label->size();
+            box.textFits = label->minimumSizeHint().width() <= label->width() &&
+                           label->heightForWidth(label->width()) <= label->height();
+        }
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            box.buttons << button->text();
         seen.push_back(box);
         dialog->accept();
     });

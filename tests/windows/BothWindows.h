@@ -16,3 +16,7 @@ struct BothWindows {
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm2> form2;
 };
+
+// Whether the control shows whole in the window's scrolled view; of a control wider
+// or taller than the view, its left or top edge shows.
+bool ShownInView(const FormWindow& window, const QWidget& control);

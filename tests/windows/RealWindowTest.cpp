@@ -4,10 +4,13 @@
 #include "BothWindows.h"
 #include "pictures/PictureBox.h"
 #include "shell/TrialState.h"
+#include "windows/ScreenPlacement.h"
 #include "windows/SpeedButton.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -26,12 +29,28 @@ protected:
     }
 };
 
-TEST_F(RealWindowTest, TheSetupWindowOpensAtItsPlaceWithItsPicturesAndButtons)
+// At any display scale both windows stand at their places in the screen's own
+// pixels; without a window manager the outer frame is the window itself.
+TEST_F(RealWindowTest, BothWindowsOpenAtTheirPlacesInScreenPixels)
 {
     QTest::qWait(300); // the window takes its outer size once it has been framed
-    EXPECT_EQ(form1->frameGeometry().topLeft(), QPoint(168, 12));
-    EXPECT_EQ(form1->frameGeometry().size(), QSize(1154, 986));
+    EXPECT_EQ(OuterFrameOnScreen(form1.get()), QRect(168, 12, 1154, 986));
+    QTest::mouseClick(form1->RadioButton(1), Qt::LeftButton);
+    form1->Button1->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get()));
+    QTest::qWait(300);
+    EXPECT_EQ(OuterFrameOnScreen(form2.get()), QRect(35, 40, 909, 815));
+    // Shown again after its close box, it stands where it stood.
+    form2->close();
+    form1->Button1->click();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get()));
+    QTest::qWait(300);
+    EXPECT_EQ(OuterFrameOnScreen(form2.get()), QRect(35, 40, 909, 815));
+}
 
+TEST_F(RealWindowTest, TheSetupWindowShowsItsPicturesAndButtons)
+{
+    QTest::qWait(300);
     const QImage screen = screenshot(form1.get());
     const QPoint client = form1->client()->mapToGlobal(QPoint(0, 0));
     const auto at = [&](int x, int y) { return screen.pixelColor(client + QPoint(x, y)); };
@@ -42,6 +61,52 @@ TEST_F(RealWindowTest, TheSetupWindowOpensAtItsPlaceWithItsPicturesAndButtons)
     // A green cell of the table next to material button 2.
     const QColor cell = at(770 + 45, 196 + 20);
     EXPECT_GT(cell.green(), cell.red());
+}
+
+// What the window manager and the task switcher are offered: both sizes of the icon.
+TEST_F(RealWindowTest, TheWindowsOfferTheIconToTheWindowSystem)
+{
+    form2->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get()));
+    for (QWidget* window :
+         {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form2.get())}) {
+        QProcess xprop;
+        xprop.start("xprop", {"-id", QString::number(window->winId()), "_NET_WM_ICON"});
+        ASSERT_TRUE(xprop.waitForFinished(5000));
+        const QString answer = QString::fromLatin1(xprop.readAllStandardOutput().left(4000));
+        EXPECT_TRUE(answer.contains("Icon (32 x 32)")) << answer.left(200).toStdString();
+        EXPECT_TRUE(answer.contains("Icon (16 x 16)")) << answer.left(200).toStdString();
+    }
+}
+
+// The program takes no command line: Qt's own options must not rename, place or hide
+// its window.
+TEST_F(RealWindowTest, TheProgramIgnoresEveryArgument)
+{
+    QProcess program;
+    program.setWorkingDirectory(QDir::currentPath());
+    program.start(BRINELL_PROGRAM, {"-qwindowtitle", "X", "-qwindowgeometry", "300x200+10+10",
+                                    "-platform", "offscreen", "-style", "Fusion", "anything"});
+    ASSERT_TRUE(program.waitForStarted(5000));
+    QProcess search;
+    search.start("xdotool", {"search", "--sync", "--all", "--onlyvisible", "--pid",
+                             QString::number(program.processId()), "--name",
+                             QStringLiteral("Определение твердости по Бринеллю")});
+    const bool found = search.waitForFinished(15000) && search.exitCode() == 0;
+    QString geometry;
+    if (found) {
+        QProcess size;
+        size.start("xdotool",
+                   {"getwindowgeometry",
+                    QString::fromLatin1(search.readAllStandardOutput()).section(u'\n', 0, 0)});
+        size.waitForFinished(5000);
+        geometry = QString::fromLatin1(size.readAllStandardOutput());
+    }
+    search.kill();
+    program.kill();
+    program.waitForFinished(5000);
+    EXPECT_TRUE(found);
+    EXPECT_FALSE(geometry.contains("300x200")) << geometry.toStdString();
 }
 
 TEST_F(RealWindowTest, AWholeTrialWithTheRealTimer)

@@ -2,8 +2,11 @@
 #include "ModalBoxes.h"
 #include "shell/TrialState.h"
 #include "windows/MaterialButtonPlaces.h"
+#include "windows/ScreenPlacement.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +96,39 @@ TEST_F(SetupWindowTest, AClickChecksAndColoursOneButtonAndAClickOnTheCheckedOneR
     trialState.MaterialIndex = 99; // a handler run would set it back to 3
     QTest::mouseClick(radio(3), Qt::LeftButton);
     EXPECT_EQ(trialState.MaterialIndex, 99);
+}
+
+// The whole yellow rectangle takes the click, the caption's right as well, and a
+// screen reader is told the whole rectangle.
+TEST_F(SetupWindowTest, EveryPointOfAMaterialButtonTakesTheClick)
+{
+    const QPoint points[] = {{45, 8}, {49, 16}, {0, 0}, {39, 0}, {25, 8}};
+    for (int n = 1; n <= 26; ++n) {
+        const QPoint at = points[n % std::size(points)];
+        QTest::mouseClick(radio(n), Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_TRUE(radio(n)->isChecked()) << n << " at " << at.x() << "," << at.y();
+        EXPECT_EQ(trialState.MaterialIndex, n);
+        EXPECT_EQ(colourOf(n), Green) << n;
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(radio(n));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->rect(), QRect(radio(n)->mapToGlobal(QPoint(0, 0)), QSize(50, 17)));
+    }
+}
+
+TEST_F(SetupWindowTest, BothWindowsCarryTheProgramIconInBothSizes)
+{
+    for (QWidget* window :
+         {static_cast<QWidget*>(form1.get()), static_cast<QWidget*>(form2.get())}) {
+        const QList<QSize> sizes = window->windowIcon().availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(32, 32))) << window->windowTitle().toStdString();
+        EXPECT_TRUE(sizes.contains(QSize(16, 16))) << window->windowTitle().toStdString();
+        // Red ring on white, as drawn, not a generic icon.
+        const QImage large = window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage();
+        EXPECT_EQ(large.size(), QSize(32, 32));
+        EXPECT_EQ(large.pixelColor(15, 1), QColor(0, 0, 255));
+        EXPECT_EQ(large.pixelColor(0, 0), QColor(255, 255, 255));
+    }
 }
 
 TEST_F(SetupWindowTest, APressGivesFocusWithoutCheckingTheReleaseChecks)
@@ -188,16 +224,57 @@ TEST_F(SetupWindowTest, AFailedStartLoadingShowsTheMessageAndLeavesTheWindowAsIt
     EXPECT_EQ(colourOf(1), Green);
 }
 
+// The outer frame keeps its size in screen pixels while the controls grow with the
+// display's scale; beyond a ratio of 1 they no longer fit and the window scrolls.
+TEST_F(SetupWindowTest, TheWindowKeepsItsOuterSizeOnScreenAndScrollsWhatDoesNotFit)
+{
+    const QRect outer = OuterFrameOnScreen(form1.get());
+    // Off a real X display the window stands within a scaled pixel's rounding.
+    EXPECT_NEAR(outer.left(), 168, 1);
+    EXPECT_NEAR(outer.top(), 12, 1);
+    EXPECT_NEAR(outer.width(), 1154, 1);
+    EXPECT_NEAR(outer.height(), 986, 1);
+    const bool scaled = form1->devicePixelRatioF() > 1;
+    EXPECT_EQ(form1->horizontalScrollBar()->isVisible(), scaled);
+    EXPECT_EQ(form1->verticalScrollBar()->isVisible(), scaled);
+    EXPECT_TRUE(ShownInView(*form1, *form1->Edit1)); // it has the focus
+}
+
 TEST_F(SetupWindowTest, ASmallWindowScrollsAndTheControlsKeepTheirPlaces)
 {
-    EXPECT_FALSE(form1->horizontalScrollBar()->isVisible());
     form1->resize(600, 400);
     QApplication::processEvents();
     EXPECT_TRUE(form1->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(form1->verticalScrollBar()->isVisible());
+    form1->horizontalScrollBar()->setValue(form1->horizontalScrollBar()->maximum());
     form1->verticalScrollBar()->setValue(form1->verticalScrollBar()->maximum());
     EXPECT_EQ(form1->Button2->geometry(), QRect(560, 848, 561, 81));
     EXPECT_EQ(form1->Button2->mapTo(form1->client(), QPoint(0, 0)), QPoint(560, 848));
+    EXPECT_TRUE(ShownInView(*form1, *form1->Button2));
+}
+
+// Whatever moves the focus in a window smaller than its controls, Tab or an arrow key
+// that also checks a material, the control that takes it comes into view.
+TEST_F(SetupWindowTest, TheFocusedControlScrollsIntoViewWhateverMovedTheFocus)
+{
+    form1->resize(500, 300);
+    QApplication::processEvents();
+    for (QWidget* expected : std::vector<QWidget*>{form1->Edit2, form1->Button1, form1->Button2}) {
+        press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), expected);
+        EXPECT_TRUE(ShownInView(*form1, *expected)) << expected->accessibleName().toStdString();
+    }
+    form1->Button1->setFocus();
+    for (int number = 1; number <= 26; ++number) {
+        press(Qt::Key_Down);
+        ASSERT_EQ(QApplication::focusWidget(), radio(number));
+        EXPECT_EQ(trialState.MaterialIndex, number);
+        EXPECT_TRUE(ShownInView(*form1, *radio(number))) << number;
+    }
+    press(Qt::Key_Down);
+    EXPECT_TRUE(ShownInView(*form1, *form1->Button2));
+    press(Qt::Key_Up);
+    EXPECT_TRUE(ShownInView(*form1, *radio(26)));
 }
 
 TEST_F(SetupWindowTest, MinimisingTheSetupWindowTakesTheTrialWindowAlong)
@@ -211,18 +288,45 @@ TEST_F(SetupWindowTest, MinimisingTheSetupWindowTakesTheTrialWindowAlong)
     EXPECT_TRUE(form2->isVisible());
 }
 
-TEST_F(SetupWindowTest, AMillionCharacterFieldIsRefusedWithABoxThatFitsTheScreen)
+// A pasted megabyte is cut to the fields' limit, far beyond any number, and refused
+// with a box that fits the screen: the field whole in the message, or on a screen too
+// small for it (at device pixel ratio 2), its start and end.
+TEST_F(SetupWindowTest, APastedMegabyteIsCutToTheLimitAndRefusedWithABoxThatFitsTheScreen)
 {
     QTest::mouseClick(radio(1), Qt::LeftButton);
-    const QString pasted(1'000'000, u'9');
-    form1->Edit2->setText(pasted);
-    EXPECT_EQ(form1->Edit2->text().size(), pasted.size());
+    QApplication::clipboard()->setText(QString(1'000'000, u'9'));
+    form1->Edit2->setFocus();
+    form1->Edit2->selectAll();
+    form1->Edit2->paste();
+    const QString kept = form1->Edit2->text();
+    EXPECT_EQ(kept, QString(form1->Edit2->maxLength(), u'9'));
+    EXPECT_GE(kept.size(), 1000);
+    EXPECT_LE(kept.size(), 100'000);
     const auto boxes = AnswerModalBoxes([&] { form1->Button1->click(); });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_TRUE(boxes[0].text.endsWith("' is not a valid integer value."));
-    EXPECT_LE(boxes[0].size.width(), QApplication::primaryScreen()->availableSize().width());
+    const QString whole = u'\'' + kept + QStringLiteral("' is not a valid integer value.");
+    if (boxes[0].text != whole) {
+        EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("пропущено знаков")));
+        EXPECT_TRUE(boxes[0].text.startsWith(whole.left(20)));
+        EXPECT_TRUE(boxes[0].text.endsWith(whole.right(40)));
+    }
+    const QSize screen = QApplication::primaryScreen()->availableSize();
+    EXPECT_LE(boxes[0].size.width(), screen.width());
+    EXPECT_LE(boxes[0].size.height(), screen.height());
     EXPECT_EQ(trialState.BallDiameter, 10);
     EXPECT_FALSE(form2->isVisible());
+}
+
+// The field's text travels whole into the message, a NUL character as well.
+TEST_F(SetupWindowTest, TheMessageShowsTheFieldAsTypedNulIncluded)
+{
+    QTest::mouseClick(radio(1), Qt::LeftButton);
+    const QString typed = QStringLiteral("1") + QChar(u'\0') + QStringLiteral("2");
+    form1->Edit1->setText(typed);
+    ASSERT_EQ(form1->Edit1->text(), typed);
+    const auto boxes = AnswerModalBoxes([&] { form1->Button1->click(); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, u'\'' + typed + QStringLiteral("' is not a valid integer value."));
 }
 
 } // namespace

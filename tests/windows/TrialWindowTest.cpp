@@ -88,12 +88,13 @@ TEST_F(TrialWindowTest, AWholeTrialFromMaterialChoiceToTheGridView)
     EXPECT_FALSE(form1->isVisible());
 }
 
-TEST_F(TrialWindowTest, EnterOnTheFirstShowingPressesTheFinishButton)
+TEST_F(TrialWindowTest, OnTheFirstShowingTheFinishButtonIsInViewAndEnterPressesIt)
 {
     chooseMaterial(1);
     startLoading();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form2.get()));
     EXPECT_EQ(QApplication::focusWidget(), form2->Button1);
+    EXPECT_TRUE(ShownInView(*form2, *form2->Button1));
     QTest::keyClick(form2->Button1, Qt::Key_Return);
     EXPECT_FALSE(form1->isVisible());
 }

@@ -10,7 +10,8 @@ seconds=$4
 
 fuzzer="$work/picture_fuzzer"
 sources="$root/tests/pictures/fuzz/PictureFuzzer.cpp $root/src/pictures/JpegPicture.cpp
-    $root/src/pictures/JpegSession.cpp $root/src/model/ProgramError.cpp"
+    $root/src/pictures/JpegSession.cpp $root/src/pictures/DecodingWork.cpp
+    $root/src/model/ProgramError.cpp"
 mkdir -p "$work/corpus" "$work/findings"
 
 changed=$(find "$root/src/pictures" "$root/src/model" "$root/tests/pictures/fuzz" -newer "$fuzzer" 2>/dev/null || true)
@@ -20,7 +21,8 @@ if [ ! -x "$fuzzer" ] || [ -n "$changed" ]; then
         -fno-sanitize-recover=undefined -I"$root/src" $sources -ljpeg -o "$fuzzer"
 fi
 
-# The slowest picture the limits let through, a YCCK one of 4096 × 4096, takes about
-# 2 s under the sanitizers, so 10 s for one input is a hang.
+# The work budget lets no input cost much more than a second of decoding, some 3 to 5 s
+# under the sanitizers, so 10 s for one input is a hang. The decoder's memory limit
+# is 160 MiB and a file's copy at most 64 MiB, so 2 GiB is a leak or a runaway.
 exec "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$work/findings/" "$work/corpus" "$root/tests/pictures/fuzz-corpus"

@@ -1,0 +1,14 @@
+#pragma once
+
+// A message for the error box, fitted to the screen. A message is shown whole,
+// wrapped, whenever it fits on the screen so; only a text too long for the screen
+// even wrapped (a pasted megabyte) loses its middle, and a line in its place says how
+// many characters are left out. The start and the end of the message always show.
+// A long run of characters with no place to break a line, such as a pasted number,
+// gets zero-width spaces in it, so that the box can wrap it.
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+QString FittedToTheScreen(const QString& message, const QFont& font, QSize screen);
