@@ -1,7 +1,10 @@
 // Launches a program and watches the X screen from outside: how long after the
 // launch the program's first window is mapped, and how long until one pixel of that
 // window, at a given offset from its top-left corner, shows a given colour. Prints
-// both times in milliseconds on one line, then ends the program.
+// both times in milliseconds on one line, then how long the program's main thread had
+// waited for a processor until then (the kernel's schedstat; 0 where the kernel keeps
+// none), which tells how much of a launch the machine's other work took; then ends
+// the program.
 //
 //   startup_probe X Y RRGGBB TOLERANCE program [argument...]
 //
@@ -103,6 +106,21 @@ int IgnoreError(Display*, XErrorEvent*)
     return 0;
 }
 
+// The milliseconds the process's main thread has spent runnable but waiting for a processor.
+double MillisecondsWaiting(pid_t pid)
+{
+    const std::string path =
+        "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat";
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (!file)
+        return 0;
+    unsigned long long running = 0;
+    unsigned long long waiting = 0;
+    const int read = std::fscanf(file, "%llu %llu", &running, &waiting);
+    std::fclose(file);
+    return read == 2 ? waiting / 1e6 : 0;
+}
+
 double MillisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -141,6 +159,7 @@ int main(int argc, char** argv)
     std::optional<Window> window;
     double mapped = 0;
     double visible = 0;
+    double waiting = 0;
     while (Clock::now() - launch < GiveUpAfter) {
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
             std::fprintf(stderr, "startup_probe: the program ended before it showed\n");
@@ -155,6 +174,7 @@ int main(int argc, char** argv)
             const std::optional<Colour> pixel = ScreenPixel(display, *window, x, y);
             if (pixel && Near(*pixel, expected, tolerance)) {
                 visible = MillisecondsSince(launch);
+                waiting = MillisecondsWaiting(pid);
                 break;
             }
         }
@@ -167,6 +187,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "startup_probe: the pixel never showed the colour\n");
         return 1;
     }
-    std::printf("%.1f %.1f\n", mapped, visible);
+    std::printf("%.1f %.1f %.1f\n", mapped, visible, waiting);
     return 0;
 }

@@ -3,7 +3,7 @@
 # window's size (bare_window), both measured from outside on the same Xvfb screen,
 # their runs interleaved. Nothing in the simulator is changed or told about it.
 #
-#   bench/startup.sh [BUILD_DIR [RUNS]]      (defaults: build, 9)
+#   bench/startup.sh [BUILD_DIR [RUNS]]      (defaults: build, 15)
 #
 # Start-up: from the launch until the setup window is mapped and a red cell of the
 # material table shows at client (932, 176); for the bare window, until its pale
@@ -17,7 +17,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
-runs=${2:-9}
+runs=${2:-15}
 
 for tool in xvfb-run xdotool import; do
     if ! command -v "$tool" >/dev/null; then
@@ -52,7 +52,9 @@ screen_pixel() {
 }
 
 # Launches of the simulator, the bare window and the bare window with one line of
-# text, in turn; prints the medians of the time until mapped and until visible.
+# text, in turn; prints the medians of the time until mapped, until visible and of
+# the time the main thread waited for a processor (what the machine's other work
+# took), then the ratio of the medians and the median of the ratios launch by launch.
 start_up() {
     local names=(simulator "bare window" "bare window with text")
     local probes=("ff0000 48 $brinell" "c0dcc0 8 $bare" "c0dcc0 8 $bare text")
@@ -68,16 +70,20 @@ start_up() {
         done
     done
     local visible=()
-    echo "start-up, median of $runs runs (ms from launch until mapped / until visible):"
+    echo "start-up, median of $runs runs (ms from launch until mapped / until visible; waited for a processor):"
     for i in 0 1 2; do
         visible[i]=$(cut -d' ' -f2 "${files[i]}" | median)
-        printf '  %-22s %6s / %6s   (visible: %s)\n' "${names[i]}:" \
+        printf '  %-22s %6s / %6s; %5s   (visible: %s)\n' "${names[i]}:" \
             "$(cut -d' ' -f1 "${files[i]}" | median)" "${visible[i]}" \
+            "$(cut -d' ' -f3 "${files[i]}" | median)" \
             "$(cut -d' ' -f2 "${files[i]}" | tr '\n' ' ')"
-        rm -f "${files[i]}"
     done
     awk -v a="${visible[0]}" -v b="${visible[1]}" -v c="${visible[2]}" \
         'BEGIN { printf "  ratio simulator / bare window: %.2f (bare window with text / bare window: %.2f)\n", a / b, c / b }'
+    printf '  median of the launch-by-launch ratios: %.2f (with text: %.2f)\n' \
+        "$(paste -d' ' "${files[0]}" "${files[1]}" | awk '{ print $2 / $5 }' | median)" \
+        "$(paste -d' ' "${files[2]}" "${files[1]}" | awk '{ print $2 / $5 }' | median)"
+    rm -f "${files[@]}"
 }
 
 # Starts a program, clicks as a student does through one trial, waits for the

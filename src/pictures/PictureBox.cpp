@@ -103,3 +103,13 @@ const QImage& PictureBox::shownPicture(qreal ratio)
     }
     return m_shown;
 }
+
+void PictureBox::takeDecodedPicture(const QString& resourcePath, BuiltInPicture picture)
+{
+    if (m_builtInPath.isEmpty() || m_builtInPath != resourcePath || !picture.failure.isEmpty())
+        return;
+    m_builtInPath.clear();
+    m_decoded = std::move(picture.image);
+    m_shown = QImage();
+    update();
+}

@@ -9,6 +9,7 @@
 // shows, so a file of any size costs no more than one that fills the box.
 
 #include "pictures/JpegPicture.h"
+#include "pictures/PictureImage.h"
 
 #include <QImage>
 #include <QString>
@@ -32,6 +33,12 @@ public:
     // shows it from the next paint. Throws ProgramError on failure, "Out of memory"
     // included, leaving the box with the picture it had.
     void LoadFromFile(std::string_view bareName);
+
+    // Takes DecodeBuiltInPicture(resourcePath), made ahead of the first paint on any
+    // thread, in place of reading and decoding it then, if the box still waits for that
+    // very picture. A picture with a fault is not taken: the first paint meets the fault
+    // again and reports it as it always does.
+    void takeDecodedPicture(const QString& resourcePath, BuiltInPicture picture);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

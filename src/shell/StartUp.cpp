@@ -2,6 +2,7 @@
 
 #include "shell/ApplicationSetup.h"
 #include "shell/ArithmeticMode.h"
+#include "shell/StartUpHelpers.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 
@@ -11,6 +12,7 @@
 
 int RunProgram(int argc, char** argv)
 {
+    StartUpHelpers helpers;
     SetArithmeticMode();
     PrepareApplication();
     // The program takes no command line: the application is given the program's name
@@ -18,11 +20,13 @@ int RunProgram(int argc, char** argv)
     int programNameOnly = std::min(argc, 1);
     QApplication application(programNameOnly, argv);
     SetUpApplication();
+    helpers.awaitFontConfiguration();
 
     TForm1 setupWindow;
     Form1 = &setupWindow;
     TForm2 trialWindow;
     Form2 = &trialWindow;
+    helpers.handPicturesTo(setupWindow);
 
     setupWindow.show();
     application.exec();
