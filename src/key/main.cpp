@@ -23,13 +23,15 @@ VariantLimits LimitsOf(const AnswerKeyOptions& options)
 }
 
 // The sheet needs fonts, not a screen: without a platform named by the user, Qt's
-// offscreen one serves, so that the key runs where no display is.
-void WriteSheet(int argc, char** argv, const AnswerKeyOptions& options,
-                const std::vector<Variant>& variants)
+// offscreen one serves, so that the key runs where no display is. The toolkit is
+// given no argument but the program's name, so that a seed such as "-platform" stays
+// a seed.
+void WriteSheet(char** argv, const AnswerKeyOptions& options, const std::vector<Variant>& variants)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    int programNameOnly = argv[0] ? 1 : 0;
+    QGuiApplication application(programNameOnly, argv);
     WriteVariantSheet(*options.pdfFile, variants, options.seed);
 }
 
@@ -50,7 +52,7 @@ int main(int argc, char** argv)
         const std::vector<Variant> variants =
             DrawVariants(*options.variants, options.seed, LimitsOf(options));
         if (options.pdfFile)
-            WriteSheet(argc, argv, options, variants);
+            WriteSheet(argv, options, variants);
         WriteVariantKey(variants, options.seed, options.format, std::cout);
         return 0;
     } catch (const std::invalid_argument& failure) {

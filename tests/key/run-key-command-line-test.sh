@@ -27,3 +27,8 @@ env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY \
 cmp "$dir/first" "$dir/second"
 grep -q 'группа «Б»' "$dir/first"
 pdftotext "$dir/sheet.pdf" - | grep -q 'вариант 3'
+
+# A seed that the toolkit would take for one of its own options is still a seed.
+"$key" --variants 2 --seed -platform --pdf "$dir/options.pdf" >"$dir/options"
+grep -q 'группа «-platform»' "$dir/options"
+test -s "$dir/options.pdf"
