@@ -9,26 +9,24 @@
 #include <QString>
 #include <QThread>
 
+#include <clocale>
 #include <new>
 #include <system_error>
 #include <utility>
-
-namespace {
-
-// The setup window's pictures, in the order of m_decoded.
-const std::array SetupPictures{QStringLiteral(":/pictures/tester.jpg"),
-                               QStringLiteral(":/pictures/indenter.jpg"),
-                               QStringLiteral(":/pictures/material-table.jpg")};
-
-} // namespace
 
 StartUpHelpers::StartUpHelpers()
 {
     // The toolkit takes the first thread that asks for its own as the main thread.
     QThread::currentThread();
-    // The helper allocates from the main thread's heap: a heap of its own would keep
-    // about 270 KiB resident after the thread ends, beside the font configuration.
+    // One malloc heap for the whole process and the whole run, so that the helper
+    // allocates from the main thread's heap: a heap of its own would keep about
+    // 270 KiB resident after the thread ends. The program's other threads are the
+    // toolkit's few, which allocate little; peak memory is unchanged (bench/README.md).
     mallopt(M_ARENA_MAX, 1);
+    // The toolkit sets the locale from the environment when it starts; setting it now,
+    // before the helper parses the font configuration, keeps the two threads from
+    // changing and reading it at once.
+    std::setlocale(LC_ALL, "");
     // One thread: on two processors the main thread keeps one to itself.
     try {
         m_helper = std::jthread([this] {
@@ -37,8 +35,8 @@ StartUpHelpers::StartUpHelpers()
             FcInit();
             m_fontConfigurationLoaded.count_down();
             try {
-                for (std::size_t i = 0; i < SetupPictures.size(); ++i)
-                    m_decoded[i] = DecodeBuiltInPicture(SetupPictures[i]);
+                for (std::size_t i = 0; i < SetupPicturePaths.size(); ++i)
+                    m_decoded[i] = DecodeBuiltInPicture(QString::fromLatin1(SetupPicturePaths[i]));
             } catch (const std::bad_alloc&) {
                 // The pictures left are decoded at the first paint, which reports it.
             }
@@ -57,9 +55,10 @@ void StartUpHelpers::handPicturesTo(TForm1& setupWindow)
 {
     if (m_helper.joinable())
         m_helper.join();
-    const std::array boxes{setupWindow.Image2, setupWindow.Image1, setupWindow.Image3};
+    const std::array boxes = setupWindow.pictureBoxes();
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (m_decoded[i])
-            boxes[i]->takeDecodedPicture(SetupPictures[i], *std::exchange(m_decoded[i], {}));
+            boxes[i]->takeDecodedPicture(QString::fromLatin1(SetupPicturePaths[i]),
+                                         *std::exchange(m_decoded[i], {}));
     }
 }

@@ -78,13 +78,13 @@ TForm1::TForm1()
     QWidget* area = client();
     setFont(FormFont(11));
     setWindowIcon(ProgramIcon());
-    Image2 = MakePicture(area, QStringLiteral(":/pictures/tester.jpg"),
+    Image2 = MakePicture(area, QString::fromLatin1(SetupPicturePaths[0]),
                          PictureBox::Fitting::NaturalSize, {8, 8, 537, 657});
-    Image1 = MakePicture(area, QStringLiteral(":/pictures/indenter.jpg"),
+    Image1 = MakePicture(area, QString::fromLatin1(SetupPicturePaths[1]),
                          PictureBox::Fitting::Proportional, {360, 664, 185, 273});
     Label1 = MakeLabel(area, QStringLiteral(" диаметр шарика индентора "), {554, 8, 280, 30});
     Label2 = MakeLabel(area, QStringLiteral(" нагрузка, кГс "), {554, 40, 280, 30});
-    Image3 = MakePicture(area, QStringLiteral(":/pictures/material-table.jpg"),
+    Image3 = MakePicture(area, QString::fromLatin1(SetupPicturePaths[2]),
                          PictureBox::Fitting::NaturalSize, {552, 80, 569, 657});
     Edit1 = MakeEdit(area, QStringLiteral("10"), Label1->accessibleName(), {839, 8, 100, 30});
     Edit2 = MakeEdit(area, QStringLiteral("3000"), Label2->accessibleName(), {839, 40, 100, 30});

@@ -17,6 +17,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// The setup window's built-in pictures, in the order of TForm1::pictureBoxes().
+inline constexpr std::array<const char*, 3> SetupPicturePaths = {
+    ":/pictures/tester.jpg", ":/pictures/indenter.jpg", ":/pictures/material-table.jpg"};
+
 class TForm1 : public FormWindow, public MaterialButtons {
     Q_OBJECT
 public:
@@ -31,6 +35,9 @@ public:
     QLineEdit* Edit2;
     QPushButton* Button1;
     QPushButton* Button2;
+
+    // The boxes of the setup window's pictures, in the order of SetupPicturePaths.
+    std::array<PictureBox*, 3> pictureBoxes() const { return {Image2, Image1, Image3}; }
 
     // Material radio button 1 … 26.
     QRadioButton* RadioButton(int number) const { return m_radioButtons[number - 1]; }
