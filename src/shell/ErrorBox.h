@@ -4,7 +4,10 @@
 // box with the stop icon, one OK button and the application title as caption. Its
 // text is the message with a full stop added after a letter or a digit, shown whole
 // and wrapped; only a message too long for the screen even wrapped is shortened in the
-// middle. The box is centred on the screen.
+// middle. A run of characters with no place to break, such as a long number, gets
+// invisible zero-width spaces where the box may wrap it, since the box would otherwise
+// cut it off at its edge; they are in the shown text only. The box is centred on the
+// screen.
 
 #include <QString>
 

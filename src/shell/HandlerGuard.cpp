@@ -34,6 +34,7 @@ void Guarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::bad_alloc&) {
+        SetArithmeticMode();
         ReportFailure(OutOfMemoryMessage);
     } catch (const std::exception& failure) {
         SetArithmeticMode();

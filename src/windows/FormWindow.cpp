@@ -82,8 +82,9 @@ bool FormWindow::event(QEvent* event)
     return handled;
 }
 
-// Tab moves the focus as any widget does; the scrolling follows the focus change,
-// the same for every road the focus takes.
+// Tab moves the focus as any widget does, skipping the scroll area's own scrolling,
+// which would bring only an edit field's caret into view; the window's scrolling
+// follows the focus change instead, the same for every road the focus takes.
 bool FormWindow::focusNextPrevChild(bool next)
 {
     return QWidget::focusNextPrevChild(next);

@@ -118,14 +118,20 @@ void PlaceOuterFrame(QWidget* window, const QRect& outerFrame)
 
 QRect OuterFrameOnScreen(const QWidget* window)
 {
+    // Where X cannot tell, the toolkit's own, rounded account of the frame serves.
+    const QRect frameByTheToolkit = ScaledUp(window->frameGeometry(), window->devicePixelRatioF());
     xcb_connection_t* connection = XConnection();
     if (!connection)
-        return ScaledUp(window->frameGeometry(), window->devicePixelRatioF());
+        return frameByTheToolkit;
     const auto client = xcb_window_t(window->winId());
     const auto geometry =
         Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, client), nullptr));
+    if (!geometry)
+        return frameByTheToolkit;
     const auto root = Owned(xcb_translate_coordinates_reply(
         connection, xcb_translate_coordinates(connection, client, geometry->root, 0, 0), nullptr));
+    if (!root)
+        return frameByTheToolkit;
     const QRect inside(root->dst_x, root->dst_y, geometry->width, geometry->height);
     return inside.marginsAdded(FrameExtents(connection, client));
 }
