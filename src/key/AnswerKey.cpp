@@ -25,7 +25,7 @@ struct KeyRow {
 
 std::vector<std::string> EntryCells(const MaterialEntry& entry)
 {
-    return {std::to_string(entry.number), std::string(MaterialTableRowNames[entry.tableRow - 1]),
+    return {std::to_string(entry.number), std::string(MaterialName(entry)),
             std::string(HeatTreatmentName(entry.treatment)), std::to_string(entry.hardness)};
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 bool IsFerrous(const MaterialEntry& entry)
 {
-    const std::string_view name = MaterialTableRowNames[entry.tableRow - 1];
+    const std::string_view name = MaterialName(entry);
     return name.starts_with("сталь") || name == "железо";
 }
 

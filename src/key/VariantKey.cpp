@@ -14,19 +14,14 @@ std::vector<std::string> TableCells(const Variant& variant)
     const MaterialEntry& material = variant.material;
     const GridReading reading =
         ReadGrid(variant.load, variant.ballDiameter, variant.indentDiameter);
-    return {std::to_string(variant.number),
-            std::to_string(material.number),
-            std::string(MaterialTableRowNames[material.tableRow - 1]),
-            std::string(HeatTreatmentName(material.treatment)),
-            std::to_string(variant.ballDiameter),
-            std::to_string(variant.load),
-            Shortest(StandardLoadRatio(material)),
-            Fixed(variant.indentDiameter, 4),
-            std::to_string(reading.drawnPixels),
-            Fixed(reading.squares, 1),
-            Fixed(reading.countedDiameter, 2),
-            Fixed(reading.hardness, 0, KeyFormat::Table),
-            AcceptedHardnessText(reading)};
+    return {
+        std::to_string(variant.number),        std::to_string(material.number),
+        std::string(MaterialName(material)),   std::string(HeatTreatmentName(material.treatment)),
+        std::to_string(variant.ballDiameter),  std::to_string(variant.load),
+        Shortest(StandardLoadRatio(material)), Fixed(variant.indentDiameter, 4),
+        std::to_string(reading.drawnPixels),   Fixed(reading.squares, 1),
+        Fixed(reading.countedDiameter, 2),     Fixed(reading.hardness, 0, KeyFormat::Table),
+        AcceptedHardnessText(reading)};
 }
 
 std::vector<std::string> DataFields(const Variant& variant, KeyFormat format)
@@ -43,7 +38,7 @@ std::vector<std::string> DataFields(const Variant& variant, KeyFormat format)
             Fixed(reading.hardness, 1, format),
             Fixed(reading.hardnessMin, 1, format),
             Fixed(reading.hardnessMax, 1, format),
-            std::string(MaterialTableRowNames[material.tableRow - 1]),
+            std::string(MaterialName(material)),
             std::string(HeatTreatmentName(material.treatment)),
             std::to_string(material.hardness),
             Shortest(StandardLoadRatio(material)),

@@ -46,9 +46,14 @@ std::optional<MaterialEntry> FindMaterial(int number)
     return MaterialCatalogue[number - 1];
 }
 
+std::string_view MaterialName(const MaterialEntry& entry)
+{
+    return MaterialTableRowNames[entry.tableRow - 1];
+}
+
 std::string MaterialDescription(const MaterialEntry& entry)
 {
-    std::string text(MaterialTableRowNames[entry.tableRow - 1]);
+    std::string text(MaterialName(entry));
     text += ", ";
     text += HeatTreatmentName(entry.treatment);
     return text;

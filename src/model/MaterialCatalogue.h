@@ -34,5 +34,8 @@ extern const std::array<MaterialEntry, MaterialCount> MaterialCatalogue;
 // The entry with this catalogue number, or nothing for a number outside 1 … 26.
 std::optional<MaterialEntry> FindMaterial(int number);
 
+// "сталь 45": the name of the entry's row in the table picture.
+std::string_view MaterialName(const MaterialEntry& entry);
+
 // "сталь 45, улучшение": how the table picture names an entry.
 std::string MaterialDescription(const MaterialEntry& entry);

@@ -1,6 +1,5 @@
 #include "pictures/PictureBox.h"
 
-#include "model/ProgramError.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PictureImage.h"
 #include "pictures/ProportionalFit.h"
@@ -10,7 +9,6 @@
 #include <QPainter>
 
 #include <new>
-#include <string>
 #include <utility>
 
 PictureBox::PictureBox(QWidget* parent, Fitting fitting) : QWidget(parent), m_fitting(fitting) {}
@@ -24,20 +22,16 @@ void PictureBox::setBuiltInPicture(const QString& resourcePath)
 void PictureBox::LoadFromFile(std::string_view bareName)
 {
     RequireJpegExtension(bareName);
-    try {
-        JpegPicture picture(ReadPictureFile(bareName));
-        // The pixels' memory is taken now, so that a lack of it fails the load and
-        // not the first paint, which would have nothing left to show.
-        DecodedPicture room =
-            m_fitting == Fitting::NaturalSize
-                ? picture.roomForTopLeft(width(), height())
-                : picture.roomForTopLeft(picture.header().width, picture.header().height);
-        dropPicture();
-        m_picture.emplace(std::move(picture));
-        m_room = std::move(room);
-    } catch (const std::bad_alloc&) {
-        throw ProgramError(std::string(OutOfMemoryMessage));
-    }
+    JpegPicture picture(ReadPictureFile(bareName));
+    // The pixels' memory is taken now, so that a lack of it fails the load and not the
+    // first paint, which would have nothing left to show.
+    DecodedPicture room =
+        m_fitting == Fitting::NaturalSize
+            ? picture.roomForTopLeft(width(), height())
+            : picture.roomForTopLeft(picture.header().width, picture.header().height);
+    dropPicture();
+    m_picture.emplace(std::move(picture));
+    m_room = std::move(room);
 }
 
 void PictureBox::dropPicture()

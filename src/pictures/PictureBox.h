@@ -30,8 +30,8 @@ public:
     void setBuiltInPicture(const QString& resourcePath);
 
     // Loads a scheme file by its bare name, relative to the working directory, and
-    // shows it from the next paint. Throws ProgramError on failure, "Out of memory"
-    // included, leaving the box with the picture it had.
+    // shows it from the next paint. Throws ProgramError on failure, or std::bad_alloc
+    // where memory runs out, leaving the box with the picture it had.
     void LoadFromFile(std::string_view bareName);
 
     // Takes DecodeBuiltInPicture(resourcePath), made ahead of the first paint on any

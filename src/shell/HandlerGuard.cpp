@@ -12,12 +12,14 @@
 
 namespace {
 
-// A program error's message whole, whatever characters it holds; what() would end it
-// at a NUL.
+// A program error's message whole, whatever characters it holds (what() would end it
+// at a NUL); a failure to allocate memory in the user's words.
 std::string_view MessageOf(const std::exception& failure)
 {
     if (const auto* error = dynamic_cast<const ProgramError*>(&failure))
         return error->message();
+    if (dynamic_cast<const std::bad_alloc*>(&failure))
+        return OutOfMemoryMessage;
     return failure.what();
 }
 
@@ -33,9 +35,6 @@ void Guarded(const std::function<void()>& handler)
 {
     try {
         handler();
-    } catch (const std::bad_alloc&) {
-        SetArithmeticMode();
-        ReportFailure(OutOfMemoryMessage);
     } catch (const std::exception& failure) {
         SetArithmeticMode();
         ReportFailure(MessageOf(failure));
