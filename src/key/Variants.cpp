@@ -6,8 +6,10 @@
 #include "model/IndentDiameter.h"
 #include "model/ProgramError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -44,6 +46,23 @@ std::vector<std::size_t> Shuffled(std::vector<std::size_t> deck, SeededDraw& dra
     return deck;
 }
 
+std::int64_t DrawnPixels(const Variant& test)
+{
+    return ReadGrid(test.load, test.ballDiameter, test.indentDiameter).drawnPixels;
+}
+
+// The test whose drawn diameter the fewest variants show so far; the largest ball
+// among equals, as the tests come largest first.
+Variant LeastSeenTest(const std::vector<Variant>& tests,
+                      const std::map<std::int64_t, int>& drawnDiameters)
+{
+    const auto seen = [&](const Variant& test) {
+        const auto found = drawnDiameters.find(DrawnPixels(test));
+        return found == drawnDiameters.end() ? 0 : found->second;
+    };
+    return *std::ranges::min_element(tests, {}, seen);
+}
+
 } // namespace
 
 std::vector<Variant> UsableTests(const MaterialEntry& material, const VariantLimits& limits)
@@ -61,7 +80,7 @@ std::vector<Variant> UsableTests(const MaterialEntry& material, const VariantLim
         }
         if (IsValidIndent(indentDiameter, ballDiameter) &&
             ReadGrid(*load, ballDiameter, indentDiameter).squares >= MinimumSquares)
-            tests.push_back({0, material, ballDiameter, *load, indentDiameter});
+            tests.push_back({0, material, ballDiameter, *load, indentDiameter, {}});
     };
     if (limits.ballDiameter)
         consider(*limits.ballDiameter);
@@ -71,11 +90,17 @@ std::vector<Variant> UsableTests(const MaterialEntry& material, const VariantLim
     return tests;
 }
 
-std::vector<Variant> DrawVariants(int count, std::string_view seed, const VariantLimits& limits)
+void CheckVariantCount(int count)
 {
     if (count < 1 || count > MaxVariants)
-        throw std::invalid_argument("--variants must be a whole number from 1 to " +
-                                    std::to_string(MaxVariants));
+        throw std::invalid_argument("--variants: a whole number from 1 to " +
+                                    std::to_string(MaxVariants) + " is needed, not " +
+                                    std::to_string(count));
+}
+
+std::vector<Variant> DrawVariants(int count, std::string_view seed, const VariantLimits& limits)
+{
+    CheckVariantCount(count);
 
     std::vector<std::vector<Variant>> tests;
     std::vector<std::size_t> usable;
@@ -98,6 +123,7 @@ std::vector<Variant> DrawVariants(int count, std::string_view seed, const Varian
     std::vector<Variant> variants;
     std::vector<std::size_t> deck;
     std::size_t dealt = 0;
+    std::map<std::int64_t, int> drawnDiameters; // how many variants show each
     while (variants.size() < static_cast<std::size_t>(count)) {
         if (dealt == deck.size()) {
             std::optional<std::size_t> previous;
@@ -106,8 +132,8 @@ std::vector<Variant> DrawVariants(int count, std::string_view seed, const Varian
             deck = Shuffled(usable, draw, previous);
             dealt = 0;
         }
-        const std::vector<Variant>& choices = tests[deck[dealt++]];
-        Variant variant = choices[draw.below(choices.size())];
+        Variant variant = LeastSeenTest(tests[deck[dealt++]], drawnDiameters);
+        drawnDiameters[DrawnPixels(variant)] += 1;
         variant.number = static_cast<int>(variants.size()) + 1;
         variants.push_back(variant);
     }

@@ -124,7 +124,7 @@ TEST(VariantKey, CsvRowsCarryEachVariantToFullPrecision)
 {
     const std::vector<Variant> variants = DrawVariants(5, "ИС-21", {});
     std::ostringstream out;
-    WriteVariantKey(variants, "ИС-21", KeyFormat::Csv, out);
+    WriteVariantKey({"ИС-21", "secret", variants}, KeyFormat::Csv, out);
     std::istringstream rows(out.str());
     std::string header;
     std::getline(rows, header);
