@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <memory>
 
 namespace {
@@ -132,10 +133,26 @@ void WriteGrading(lxw_workbook* book, const VariantGroup& group,
     worksheet_freeze_panes(sheet, 1, 0);
 }
 
+// libxlsxwriter writes numbers with printf, which follows LC_NUMERIC: under a Russian
+// locale, which the sheet's toolkit sets from the user's, "3,87" would make the file
+// unreadable. The C locale holds while the workbook is written.
+class CNumericLocale {
+public:
+    CNumericLocale() : m_saved(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~CNumericLocale() { std::setlocale(LC_NUMERIC, m_saved.c_str()); }
+
+private:
+    std::string m_saved;
+};
+
 } // namespace
 
 void WriteVariantWorkbook(const std::string& fileName, const VariantGroup& group)
 {
+    const CNumericLocale numbers;
     ReplacingFile file(fileName);
     Workbook book(file.temporaryPath());
     if (!book.get())

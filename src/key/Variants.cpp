@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -51,16 +53,62 @@ std::int64_t DrawnPixels(const Variant& test)
     return ReadGrid(test.load, test.ballDiameter, test.indentDiameter).drawnPixels;
 }
 
-// The test whose drawn diameter the fewest variants show so far; the largest ball
-// among equals, as the tests come largest first.
-Variant LeastSeenTest(const std::vector<Variant>& tests,
-                      const std::map<std::int64_t, int>& drawnDiameters)
+using DiameterCounts = std::map<std::int64_t, int>; // how many variants show each
+
+// The test whose drawn diameter the fewest variants show; the largest ball among
+// equals, as the tests come largest first.
+std::size_t LeastSeenTest(const std::vector<Variant>& tests, const DiameterCounts& shown)
 {
     const auto seen = [&](const Variant& test) {
-        const auto found = drawnDiameters.find(DrawnPixels(test));
-        return found == drawnDiameters.end() ? 0 : found->second;
+        const auto found = shown.find(DrawnPixels(test));
+        return found == shown.end() ? 0 : found->second;
     };
-    return *std::ranges::min_element(tests, {}, seen);
+    return std::ranges::min_element(tests, {}, seen) - tests.begin();
+}
+
+// A test for each material of a round (a shuffled deck of materials), chosen so that
+// as many as the tests allow show a drawn diameter that no other variant shows, the
+// largest ball first: a matching found by augmenting paths (Kuhn's algorithm). The
+// round is chosen whole, so that a group's variants do not depend on its size.
+std::vector<Variant> RoundTests(const std::vector<std::size_t>& deck,
+                                const std::vector<std::vector<Variant>>& tests,
+                                DiameterCounts& shown)
+{
+    std::map<std::int64_t, std::size_t> holder; // a drawn diameter and the place showing it
+    std::vector<std::optional<std::size_t>> choice(deck.size());
+    std::set<std::int64_t> visited;
+    const std::function<bool(std::size_t)> place = [&](std::size_t i) {
+        const std::vector<Variant>& options = tests[deck[i]];
+        for (std::size_t t = 0; t < options.size(); ++t) {
+            const std::int64_t pixels = DrawnPixels(options[t]);
+            if (shown.contains(pixels) || !visited.insert(pixels).second)
+                continue;
+            const auto held = holder.find(pixels);
+            if (held == holder.end() || place(held->second)) {
+                holder[pixels] = i;
+                choice[i] = t;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        visited.clear();
+        place(i);
+    }
+    for (std::size_t i = 0; i < deck.size(); ++i)
+        if (choice[i])
+            shown[DrawnPixels(tests[deck[i]][*choice[i]])] += 1;
+    std::vector<Variant> round;
+    for (std::size_t i = 0; i < deck.size(); ++i) {
+        const std::vector<Variant>& options = tests[deck[i]];
+        if (!choice[i]) {
+            choice[i] = LeastSeenTest(options, shown);
+            shown[DrawnPixels(options[*choice[i]])] += 1;
+        }
+        round.push_back(options[*choice[i]]);
+    }
+    return round;
 }
 
 } // namespace
@@ -121,19 +169,18 @@ std::vector<Variant> DrawVariants(int count, std::string_view seed, const Varian
 
     SeededDraw draw(seed);
     std::vector<Variant> variants;
-    std::vector<std::size_t> deck;
+    std::vector<Variant> round;
     std::size_t dealt = 0;
-    std::map<std::int64_t, int> drawnDiameters; // how many variants show each
+    DiameterCounts shown;
     while (variants.size() < static_cast<std::size_t>(count)) {
-        if (dealt == deck.size()) {
+        if (dealt == round.size()) {
             std::optional<std::size_t> previous;
             if (!variants.empty())
                 previous = static_cast<std::size_t>(variants.back().material.number - 1);
-            deck = Shuffled(usable, draw, previous);
+            round = RoundTests(Shuffled(usable, draw, previous), tests, shown);
             dealt = 0;
         }
-        Variant variant = LeastSeenTest(tests[deck[dealt++]], drawnDiameters);
-        drawnDiameters[DrawnPixels(variant)] += 1;
+        Variant variant = round[dealt++];
         variant.number = static_cast<int>(variants.size()) + 1;
         variants.push_back(variant);
     }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -57,6 +58,37 @@ TEST(Variants, EveryVariantIsAStandardValidTestThatCanBeCounted)
         }
         // Every material can be given, and a group of 26 gets each one once.
         EXPECT_EQ(firstMaterials.size(), MaterialCatalogue.size());
+    }
+}
+
+std::int64_t DrawnPixels(const Variant& v)
+{
+    return ReadGrid(v.load, v.ballDiameter, v.indentDiameter).drawnPixels;
+}
+
+TEST(Variants, AGroupSeesAsManyDifferentPicturesAsTheTestsAllowOnTheLargestBallFirst)
+{
+    // Materials of equal hardness draw the same circle on the same ball: only another
+    // ball tells them apart, and three steels of HB 217 share their two pictures.
+    std::set<std::int64_t> possible;
+    for (const MaterialEntry& material : MaterialCatalogue)
+        for (const Variant& test : UsableTests(material, {}))
+            possible.insert(DrawnPixels(test));
+    for (const char* seed : {"ИС-21", "a", "b", "МТ-31"}) {
+        SCOPED_TRACE(seed);
+        const std::vector<Variant> group = DrawVariants(26, seed, {});
+        std::map<std::int64_t, int> shown;
+        for (const Variant& v : group)
+            shown[DrawnPixels(v)] += 1;
+        EXPECT_EQ(shown.size(), possible.size());
+        // A smaller ball only where the large one's picture is taken by another variant.
+        for (const Variant& v : group) {
+            if (v.ballDiameter == 10)
+                continue;
+            const Variant large = UsableTests(v.material, {}).front();
+            ASSERT_EQ(large.ballDiameter, 10);
+            EXPECT_GE(shown[DrawnPixels(large)], 1) << v.number;
+        }
     }
 }
 
