@@ -79,7 +79,8 @@ void DrawTableRow(QPainter& painter, double left, double top, double height,
         painter.drawRect(cell);
         const QRectF inside = cell.adjusted(Mm(0.8), 0, -Mm(0.8), 0);
         QString text = cells.value(static_cast<qsizetype>(i));
-        if (painter.boundingRect(inside, Flags, text).height() > inside.height())
+        const QRectF needed = painter.boundingRect(inside, Flags, text);
+        if (needed.height() > inside.height() || needed.width() > inside.width())
             text = Elided(painter, text, columns[i].width - 1.6);
         painter.drawText(inside, Flags, text);
         x += columns[i].width;
@@ -207,15 +208,15 @@ void DrawCutLine(QPainter& painter, double y)
 std::vector<std::pair<std::string, double>> KeyFields(bool withStudents)
 {
     if (withStudents)
-        return {{"variant", 11},   {"student", 32},
-                {"table_row", 10}, {"material_name", 19},
-                {"treatment", 18}, {"D", 8},
+        return {{"variant", 13},   {"student", 23},
+                {"table_row", 11}, {"material_name", 22},
+                {"treatment", 24}, {"D", 8},
                 {"P", 11},         {"d", 13},
-                {"squares", 11},   {"designation", 23},
-                {"excellent", 17}, {"pass", 17}};
-    return {{"variant", 11},   {"table_row", 11}, {"material_name", 25},
-            {"treatment", 23}, {"D", 9},          {"P", 12},
-            {"d", 15},         {"squares", 13},   {"designation", 29},
+                {"squares", 11},   {"designation", 22},
+                {"excellent", 16}, {"pass", 16}};
+    return {{"variant", 13},   {"table_row", 12}, {"material_name", 26},
+            {"treatment", 24}, {"D", 9},          {"P", 12},
+            {"d", 15},         {"squares", 13},   {"designation", 24},
             {"excellent", 21}, {"pass", 21}};
 }
 
@@ -315,9 +316,9 @@ double DrawKeyHeading(QPainter& painter, const VariantGroup& group, const KeyTab
             "зачтено — на клетку.")
             .arg(Text(group.seed)));
     y += 3;
-    painter.setFont(SheetFont(7.5, true));
+    painter.setFont(SheetFont(6.5, true));
     DrawTableRow(painter, Margin, y, 9, table.layout(), Headings(table.layout()));
-    painter.setFont(SheetFont(7.5));
+    painter.setFont(SheetFont(7));
     return y + 9;
 }
 

@@ -8,10 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -64,51 +62,6 @@ std::size_t LeastSeenTest(const std::vector<Variant>& tests, const DiameterCount
         return found == shown.end() ? 0 : found->second;
     };
     return std::ranges::min_element(tests, {}, seen) - tests.begin();
-}
-
-// A test for each material of a round (a shuffled deck of materials), chosen so that
-// as many as the tests allow show a drawn diameter that no other variant shows, the
-// largest ball first: a matching found by augmenting paths (Kuhn's algorithm). The
-// round is chosen whole, so that a group's variants do not depend on its size.
-std::vector<Variant> RoundTests(const std::vector<std::size_t>& deck,
-                                const std::vector<std::vector<Variant>>& tests,
-                                DiameterCounts& shown)
-{
-    std::map<std::int64_t, std::size_t> holder; // a drawn diameter and the place showing it
-    std::vector<std::optional<std::size_t>> choice(deck.size());
-    std::set<std::int64_t> visited;
-    const std::function<bool(std::size_t)> place = [&](std::size_t i) {
-        const std::vector<Variant>& options = tests[deck[i]];
-        for (std::size_t t = 0; t < options.size(); ++t) {
-            const std::int64_t pixels = DrawnPixels(options[t]);
-            if (shown.contains(pixels) || !visited.insert(pixels).second)
-                continue;
-            const auto held = holder.find(pixels);
-            if (held == holder.end() || place(held->second)) {
-                holder[pixels] = i;
-                choice[i] = t;
-                return true;
-            }
-        }
-        return false;
-    };
-    for (std::size_t i = 0; i < deck.size(); ++i) {
-        visited.clear();
-        place(i);
-    }
-    for (std::size_t i = 0; i < deck.size(); ++i)
-        if (choice[i])
-            shown[DrawnPixels(tests[deck[i]][*choice[i]])] += 1;
-    std::vector<Variant> round;
-    for (std::size_t i = 0; i < deck.size(); ++i) {
-        const std::vector<Variant>& options = tests[deck[i]];
-        if (!choice[i]) {
-            choice[i] = LeastSeenTest(options, shown);
-            shown[DrawnPixels(options[*choice[i]])] += 1;
-        }
-        round.push_back(options[*choice[i]]);
-    }
-    return round;
 }
 
 } // namespace
@@ -169,18 +122,20 @@ std::vector<Variant> DrawVariants(int count, std::string_view seed, const Varian
 
     SeededDraw draw(seed);
     std::vector<Variant> variants;
-    std::vector<Variant> round;
+    std::vector<std::size_t> deck;
     std::size_t dealt = 0;
     DiameterCounts shown;
     while (variants.size() < static_cast<std::size_t>(count)) {
-        if (dealt == round.size()) {
+        if (dealt == deck.size()) {
             std::optional<std::size_t> previous;
             if (!variants.empty())
                 previous = static_cast<std::size_t>(variants.back().material.number - 1);
-            round = RoundTests(Shuffled(usable, draw, previous), tests, shown);
+            deck = Shuffled(usable, draw, previous);
             dealt = 0;
         }
-        Variant variant = round[dealt++];
+        const std::vector<Variant>& choices = tests[deck[dealt++]];
+        Variant variant = choices[LeastSeenTest(choices, shown)];
+        shown[DrawnPixels(variant)] += 1;
         variant.number = static_cast<int>(variants.size()) + 1;
         variants.push_back(variant);
     }

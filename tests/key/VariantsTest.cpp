@@ -76,19 +76,18 @@ TEST(Variants, AGroupSeesAsManyDifferentPicturesAsTheTestsAllowOnTheLargestBallF
             possible.insert(DrawnPixels(test));
     for (const char* seed : {"ИС-21", "a", "b", "МТ-31"}) {
         SCOPED_TRACE(seed);
-        const std::vector<Variant> group = DrawVariants(26, seed, {});
         std::map<std::int64_t, int> shown;
-        for (const Variant& v : group)
+        for (const Variant& v : DrawVariants(26, seed, {})) {
+            const std::vector<Variant> tests = UsableTests(v.material, {});
+            // The largest ball whose picture no earlier variant shows, if any.
+            const auto unseen = std::ranges::find_if(
+                tests, [&](const Variant& test) { return !shown.contains(DrawnPixels(test)); });
+            if (unseen != tests.end()) {
+                EXPECT_EQ(v.ballDiameter, unseen->ballDiameter) << v.number;
+            }
             shown[DrawnPixels(v)] += 1;
-        EXPECT_EQ(shown.size(), possible.size());
-        // A smaller ball only where the large one's picture is taken by another variant.
-        for (const Variant& v : group) {
-            if (v.ballDiameter == 10)
-                continue;
-            const Variant large = UsableTests(v.material, {}).front();
-            ASSERT_EQ(large.ballDiameter, 10);
-            EXPECT_GE(shown[DrawnPixels(large)], 1) << v.number;
         }
+        EXPECT_EQ(shown.size(), possible.size());
     }
 }
 
