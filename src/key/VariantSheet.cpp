@@ -173,11 +173,11 @@ void DrawSlip(QPainter& painter, double top, const Variant& variant, const QStri
     painter.setFont(SheetFont(7.5));
     y += DrawParagraph(painter, left, y, width, Steps(variant)) + 1.5;
 
-    const std::vector<Column> protocol = {{QStringLiteral("материал, термообработка"), 34},
+    const std::vector<Column> protocol = {{QStringLiteral("материал, термообработка"), 31},
                                           {QStringLiteral("D, мм"), 13},
                                           {QStringLiteral("P, кгс"), 15},
                                           {QStringLiteral("K = P/D²"), 15},
-                                          {QStringLiteral("выдержка, с"), 16},
+                                          {QStringLiteral("выдержка, с"), 19},
                                           {QStringLiteral("d₁, мм"), 15},
                                           {QStringLiteral("d₂, мм"), 15},
                                           {QStringLiteral("d = (d₁ + d₂)/2, мм"), 21},
