@@ -7,7 +7,7 @@ PACKAGES := qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libfontconfig-dev libgt
 	cmake ninja-build pkg-config g++ clang fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils imagemagick \
 	dpkg-dev desktop-file-utils appstream libclang-rt-14-dev xdotool poppler-utils \
 	qt6-translations-l10n lintian rpm rpmlint cpio man-db librsvg2-bin libxml2-utils \
-	libxlsxwriter-dev python3-openpyxl locales
+	libxlsxwriter-dev python3-openpyxl locales qt6-tools-dev qt6-l10n-tools
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test build setup package

@@ -2,6 +2,7 @@
 
 #include "key/GridReading.h"
 #include "key/KeyColumns.h"
+#include "key/KeyMessage.h"
 #include "key/LoadRatio.h"
 #include "key/TextTable.h"
 #include "model/IndentDiameter.h"
@@ -134,8 +135,9 @@ std::int32_t ReadWholeOption(const std::string& option, const std::string& text)
 {
     try {
         return StrToInt(text);
-    } catch (const ProgramError& failure) {
-        throw ProgramError(option + ": " + failure.message());
+    } catch (const ProgramError&) {
+        // The simulator's refusal, in the user's language and naming the option.
+        throw ProgramError(Message("%1: '%2' is not a valid integer value", {option, text}));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "key/KeyOptions.h"
 
+#include "key/KeyMessage.h"
 #include "key/Variants.h"
 #include "model/MaterialCatalogue.h"
 #include "model/ProgramError.h"
@@ -18,8 +19,8 @@ int ParseMaterialNumber(const std::string& text)
             return number;
     } catch (const ProgramError&) {
     }
-    throw std::invalid_argument("--material: a catalogue number from 1 to 26 is needed, not '" +
-                                text + "'");
+    throw std::invalid_argument(
+        Message("--material: a catalogue number from 1 to 26 is needed, not '%1'", {text}));
 }
 
 int ParseVariantCount(const std::string& text)
@@ -28,8 +29,7 @@ int ParseVariantCount(const std::string& text)
     try {
         count = StrToInt(text);
     } catch (const ProgramError&) {
-        throw std::invalid_argument("--variants: a whole number from 1 to " +
-                                    std::to_string(MaxVariants) + " is needed, not '" + text + "'");
+        throw std::invalid_argument(VariantCountMessage(text));
     }
     CheckVariantCount(count);
     return count;
@@ -38,20 +38,21 @@ int ParseVariantCount(const std::string& text)
 const std::string& NonEmpty(const std::string& option, const std::string& value)
 {
     if (value.empty())
-        throw std::invalid_argument(option + ": a file name is needed");
+        throw std::invalid_argument(Message("%1: a file name is needed", {option}));
     return value;
 }
 
 void CheckCombination(const AnswerKeyOptions& options, int formats)
 {
     if (formats > 1)
-        throw std::invalid_argument("--tsv and --csv cannot be given together");
+        throw std::invalid_argument(Message("--tsv and --csv cannot be given together"));
     if (options.variants && options.studentsFile)
-        throw std::invalid_argument("--variants and --students cannot be given together: the "
-                                    "list gives one variant for each name");
+        throw std::invalid_argument(Message("--variants and --students cannot be given together: "
+                                            "the list gives one variant for each name"));
     if (options.dealsVariants()) {
         if (options.material)
-            throw std::invalid_argument("--material does not go with --variants or --students");
+            throw std::invalid_argument(
+                Message("--material does not go with --variants or --students"));
         return;
     }
     const char* needsGroup = options.seed             ? "--seed"
@@ -61,8 +62,8 @@ void CheckCombination(const AnswerKeyOptions& options, int formats)
                              : options.moodleFile     ? "--moodle"
                                                       : nullptr;
     if (needsGroup)
-        throw std::invalid_argument(std::string(needsGroup) +
-                                    " goes with --variants N or --students FILE");
+        throw std::invalid_argument(
+            Message("%1 goes with --variants N or --students FILE", {needsGroup}));
 }
 
 } // namespace
@@ -75,7 +76,7 @@ AnswerKeyOptions ParseAnswerKeyArguments(const std::vector<std::string>& argumen
         const std::string& argument = arguments[i];
         const auto value = [&]() -> const std::string& {
             if (i + 1 >= arguments.size())
-                throw std::invalid_argument(argument + ": a value is needed");
+                throw std::invalid_argument(Message("%1: a value is needed", {argument}));
             return arguments[++i];
         };
         if (argument == "--ball")
@@ -104,7 +105,7 @@ AnswerKeyOptions ParseAnswerKeyArguments(const std::vector<std::string>& argumen
         } else if (argument == "--help" || argument == "-h")
             options.help = true;
         else
-            throw std::invalid_argument(argument + ": no such option; see --help");
+            throw std::invalid_argument(Message("%1: no such option; see --help", {argument}));
     }
     CheckCombination(options, formats);
     return options;
@@ -112,37 +113,38 @@ AnswerKeyOptions ParseAnswerKeyArguments(const std::vector<std::string>& argumen
 
 void WriteAnswerKeyUsage(std::ostream& out)
 {
-    out << "Usage: brinell-key [--ball D] [--load P] [--material N] [--tsv | --csv]\n"
-           "       brinell-key (--variants N | --students FILE) [--group TEXT] [--seed TEXT]\n"
-           "                   [--ball D] [--load P] [--tsv | --csv]\n"
-           "                   [--pdf FILE] [--xlsx FILE] [--moodle FILE]\n"
-           "\n"
-           "Prints, for every material of the simulator's table (or for entry N), the\n"
-           "Brinell hardness and the indentation the simulator draws for a ball of D mm\n"
-           "under a load of P kgf (defaults 10 and 3000, read as the simulator reads them):\n"
-           "d in mm, the radius R = Round(10 d) in pixels of the growing indentation, the\n"
-           "radius Round(20 d) of the magnified one and its diameter in pixels and in\n"
-           "squares of the measuring grid (10 pixels, 0.25 mm of d), the d and the hardness\n"
-           "that count gives, the hardness for a count half a square (excellent) and one\n"
-           "square (pass) off either way, and d/D, marked when it lies outside 0.24 ... 0.6,\n"
-           "where the test is not valid.\n"
-           "\n"
-           "  --variants N     N individual variants (1 to 1000) with their key: material,\n"
-           "                   D and P = K D² with the standard ratio K of the material's\n"
-           "                   class; --ball and --load, if given, fix D or P for all\n"
-           "  --students FILE  one variant for each name of a UTF-8 list, one name a line\n"
-           "  --group TEXT     the group's name, printed on the slips and the key\n"
-           "  --seed TEXT      the secret the variants are drawn from: the same text gives\n"
-           "                   the same variants; without it a random one is drawn and\n"
-           "                   printed on the key (never on a slip)\n"
-           "  --pdf FILE       an A4 sheet: a slip for each student, then the key\n"
-           "  --xlsx FILE      a workbook: the variants with their key, and a sheet to\n"
-           "                   grade the students' answers\n"
-           "  --moodle FILE    a Moodle XML question bank, one question per variant\n"
-           "  --tsv            tab-separated rows under a header line, d to full precision\n"
-           "  --csv            the same as comma-separated values, for a spreadsheet\n"
-           "\n"
-           "Exit status: 0; 1 when a row's calculation fails (the row shows the\n"
-           "simulator's message); 2 for bad arguments or a file that cannot be read or\n"
-           "written.\n";
+    out << Message(
+        "Usage: brinell-key [--ball D] [--load P] [--material N] [--tsv | --csv]\n"
+        "       brinell-key (--variants N | --students FILE) [--group TEXT] [--seed TEXT]\n"
+        "                   [--ball D] [--load P] [--tsv | --csv]\n"
+        "                   [--pdf FILE] [--xlsx FILE] [--moodle FILE]\n"
+        "\n"
+        "Prints, for every material of the simulator's table (or for entry N), the\n"
+        "Brinell hardness and the indentation the simulator draws for a ball of D mm\n"
+        "under a load of P kgf (defaults 10 and 3000, read as the simulator reads them):\n"
+        "d in mm, the radius R = Round(10 d) in pixels of the growing indentation, the\n"
+        "radius Round(20 d) of the magnified one and its diameter in pixels and in\n"
+        "squares of the measuring grid (10 pixels, 0.25 mm of d), the d and the hardness\n"
+        "that count gives, the hardness for a count half a square (excellent) and one\n"
+        "square (pass) off either way, and d/D, marked when it lies outside 0.24 ... 0.6,\n"
+        "where the test is not valid.\n"
+        "\n"
+        "  --variants N     N individual variants (1 to 1000) with their key: material,\n"
+        "                   D and P = K D² with the standard ratio K of the material's\n"
+        "                   class; --ball and --load, if given, fix D or P for all\n"
+        "  --students FILE  one variant for each name of a UTF-8 list, one name a line\n"
+        "  --group TEXT     the group's name, printed on the slips and the key\n"
+        "  --seed TEXT      the secret the variants are drawn from: the same text gives\n"
+        "                   the same variants; without it a random one is drawn and\n"
+        "                   printed on the key (never on a slip)\n"
+        "  --pdf FILE       an A4 sheet: a slip for each student, then the key\n"
+        "  --xlsx FILE      a workbook: the variants with their key, and a sheet to\n"
+        "                   grade the students' answers\n"
+        "  --moodle FILE    a Moodle XML question bank, one question per variant\n"
+        "  --tsv            tab-separated rows under a header line, d to full precision\n"
+        "  --csv            the same as comma-separated values, for a spreadsheet\n"
+        "\n"
+        "Exit status: 0; 1 when a row's calculation fails (the row shows the\n"
+        "simulator's message); 2 for bad arguments or a file that cannot be read or\n"
+        "written.\n");
 }

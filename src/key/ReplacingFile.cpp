@@ -1,5 +1,6 @@
 #include "key/ReplacingFile.h"
 
+#include "key/KeyMessage.h"
 #include "key/SeededDraw.h"
 
 #include <cerrno>
@@ -81,7 +82,7 @@ void ReplacingFile::commit()
 
 void ReplacingFile::fail(const std::string& reason) const
 {
-    throw std::runtime_error("cannot write '" + m_target + "': " + reason);
+    throw std::runtime_error(Message("cannot write '%1': %2", {m_target, reason}));
 }
 
 void WriteWholeFile(const std::string& target, std::string_view bytes)

@@ -1,5 +1,6 @@
 #include "key/StudentList.h"
 
+#include "key/KeyMessage.h"
 #include "key/Variants.h"
 
 #include <cerrno>
@@ -12,7 +13,7 @@ namespace {
 
 std::invalid_argument ListError(const std::string& fileName, const std::string& reason)
 {
-    return std::invalid_argument("--students: '" + fileName + "': " + reason);
+    return std::invalid_argument(Message("--students: '%1': %2", {fileName, reason}));
 }
 
 // Whether the bytes are well-formed UTF-8: no stray continuation byte, no overlong or
@@ -66,7 +67,7 @@ std::vector<std::string> ReadStudentList(const std::string& fileName)
     if (text.starts_with("\xEF\xBB\xBF"))
         text.erase(0, 3);
     if (!IsUtf8(text))
-        throw ListError(fileName, "the list is not UTF-8 text");
+        throw ListError(fileName, Message("the list is not UTF-8 text"));
 
     std::vector<std::string> names;
     std::istringstream lines(text);
@@ -76,9 +77,10 @@ std::vector<std::string> ReadStudentList(const std::string& fileName)
             names.push_back(std::move(name));
     }
     if (names.empty())
-        throw ListError(fileName, "the list holds no name");
+        throw ListError(fileName, Message("the list holds no name"));
     if (names.size() > static_cast<std::size_t>(MaxVariants))
-        throw ListError(fileName, "the list holds " + std::to_string(names.size()) +
-                                      " names, more than " + std::to_string(MaxVariants));
+        throw ListError(fileName,
+                        Message("the list holds %1 names, more than %2",
+                                {std::to_string(names.size()), std::to_string(MaxVariants)}));
     return names;
 }

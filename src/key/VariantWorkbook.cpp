@@ -1,5 +1,6 @@
 #include "key/VariantWorkbook.h"
 
+#include "key/KeyMessage.h"
 #include "key/ReplacingFile.h"
 #include "key/VariantKey.h"
 
@@ -156,7 +157,7 @@ void WriteVariantWorkbook(const std::string& fileName, const VariantGroup& group
     ReplacingFile file(fileName);
     Workbook book(file.temporaryPath());
     if (!book.get())
-        file.fail("the workbook cannot be made");
+        file.fail(Message("the workbook cannot be made"));
     const std::vector<std::string> fields = VariantDataFields(group);
     WriteVariants(book.get(), group, PickColumns(VariantKeyColumns(), fields));
     WriteGrading(book.get(), group, fields);

@@ -1,6 +1,7 @@
 #include "key/Variants.h"
 
 #include "key/GridReading.h"
+#include "key/KeyMessage.h"
 #include "key/LoadRatio.h"
 #include "key/SeededDraw.h"
 #include "model/IndentDiameter.h"
@@ -23,15 +24,16 @@ std::optional<std::int32_t> StandardLoad(const MaterialEntry& material, std::int
     return static_cast<std::int32_t>(load);
 }
 
+// "--ball 10 --load 1500": the options that set the limits, to name them in a message.
 std::string LimitsText(const VariantLimits& limits)
 {
     std::string text;
     if (limits.ballDiameter)
-        text += " D = " + std::to_string(*limits.ballDiameter) + " mm";
+        text += "--ball " + std::to_string(*limits.ballDiameter);
     if (limits.load)
-        text += std::string(limits.ballDiameter ? " and" : "") +
-                " P = " + std::to_string(*limits.load) + " kgf";
-    return text;
+        text +=
+            std::string(limits.ballDiameter ? " " : "") + "--load " + std::to_string(*limits.load);
+    return text.empty() ? "--variants" : text;
 }
 
 // Each material once in a seeded order; the first differs from the material dealt
@@ -91,12 +93,16 @@ std::vector<Variant> UsableTests(const MaterialEntry& material, const VariantLim
     return tests;
 }
 
+std::string VariantCountMessage(const std::string& given)
+{
+    return Message("--variants: a whole number from 1 to %1 is needed, not '%2'",
+                   {std::to_string(MaxVariants), given});
+}
+
 void CheckVariantCount(int count)
 {
     if (count < 1 || count > MaxVariants)
-        throw std::invalid_argument("--variants: a whole number from 1 to " +
-                                    std::to_string(MaxVariants) + " is needed, not " +
-                                    std::to_string(count));
+        throw std::invalid_argument(VariantCountMessage(std::to_string(count)));
 }
 
 std::vector<Variant> DrawVariants(int count, std::string_view seed, const VariantLimits& limits)
@@ -112,13 +118,14 @@ std::vector<Variant> DrawVariants(int count, std::string_view seed, const Varian
     }
     if (usable.empty())
         throw std::invalid_argument(
-            "no variant can use" + LimitsText(limits) +
-            ": no material gets a valid indentation (0.24 D ... 0.6 D) at its standard P/D²"
-            " that spans at least 8 squares on the magnified view");
+            Message("%1: no material gets a valid indentation (0.24 D ... 0.6 D) at its standard "
+                    "P/D² that spans at least 8 squares on the magnified view",
+                    {LimitsText(limits)}));
     if (usable.size() == 1 && count > 1)
-        throw std::invalid_argument("only material " + std::to_string(usable.front() + 1) +
-                                    " can be tested with" + LimitsText(limits) +
-                                    ", so neighbouring variants could not differ in material");
+        throw std::invalid_argument(
+            Message("%1: only material %2 can be tested, so neighbouring variants could not "
+                    "differ in material",
+                    {LimitsText(limits), std::to_string(usable.front() + 1)}));
 
     SeededDraw draw(seed);
     std::vector<Variant> variants;

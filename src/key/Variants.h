@@ -52,6 +52,9 @@ inline constexpr double MinimumSquares = 8;
 // The tests a lab could give on this material within the limits, largest ball first.
 std::vector<Variant> UsableTests(const MaterialEntry& material, const VariantLimits& limits);
 
+// What is wrong with a count of variants: "--variants: a whole number from 1 to 1000 …".
+std::string VariantCountMessage(const std::string& given);
+
 // Throws std::invalid_argument for a count outside 1 … MaxVariants.
 void CheckVariantCount(int count);
 

@@ -1,5 +1,7 @@
 #include "key/AnswerKey.h"
 #include "key/FileSizeSignal.h"
+#include "key/KeyMessage.h"
+#include "key/KeyTranslation.h"
 #include "key/MoodleQuestions.h"
 #include "key/ReplacingFile.h"
 #include "key/SeededDraw.h"
@@ -13,6 +15,7 @@
 #include <QGuiApplication>
 
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
@@ -66,15 +69,16 @@ void WriteGroup(char** argv, const AnswerKeyOptions& options)
         WriteWholeFile(*options.moodleFile, MoodleQuestions(group));
     WriteVariantKey(group, options.format, std::cout);
     if (!options.seed && options.format != KeyFormat::Table)
-        std::cerr << "brinell-key: секрет вариантов (--seed): " << group.seed << '\n';
+        std::cerr << "brinell-key: " << Message("the variants' secret (--seed): %1", {group.seed})
+                  << '\n';
 }
 
 // A full disk or a closed pipe shows only when the buffered output is flushed.
 void CheckStandardOutput()
 {
     if (!std::cout.flush())
-        throw std::runtime_error(std::string("cannot write the standard output: ") +
-                                 std::strerror(errno));
+        throw std::runtime_error(
+            Message("cannot write the standard output: %1", {std::strerror(errno)}));
 }
 
 } // namespace
@@ -83,6 +87,11 @@ int main(int argc, char** argv)
 {
     SetArithmeticMode();
     ReportFileSizeLimitAsWriteError();
+    // The system's reasons (strerror) in the user's language and characters too;
+    // numbers are written without the locale's help.
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
+    InstallKeyTranslation();
     try {
         const AnswerKeyOptions options =
             ParseAnswerKeyArguments(std::vector<std::string>(argv + 1, argv + argc));

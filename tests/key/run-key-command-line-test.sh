@@ -16,23 +16,42 @@ refused() {
         exit 1
     fi
 }
-# The message names the option at fault.
+# The message names the option or the file at fault: in English under the C locale,
+# in Russian under a Russian one.
 refused_naming() {
-    option=$1
+    subject=$1
     shift
-    refused "$@"
-    grep -q -- "^brinell-key: $option" "$dir/err" || {
-        echo "brinell-key $*: the message does not name $option: $(cat "$dir/err")"
-        exit 1
-    }
+    for language in C.UTF-8 ru_RU.UTF-8; do
+        LC_ALL=$language refused "$@"
+        # Cyrillic letters begin with the byte 0xD0 or 0xD1 in UTF-8.
+        if LC_ALL=C grep -q "$(printf '[\320\321]')" "$dir/err"; then russian=yes; else russian=no; fi
+        if ! grep -q -F -- "$subject" "$dir/err" ||
+            [ "$russian" != "$([ "$language" = C.UTF-8 ] && echo no || echo yes)" ]; then
+            echo "brinell-key $* under $language: $(cat "$dir/err")"
+            exit 1
+        fi
+    done
 }
+# A Russian locale, which makes printf write decimal commas; built here when the
+# system has none.
+if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
+    mkdir "$dir/locales"
+    localedef -i ru_RU -f UTF-8 "$dir/locales/ru_RU.UTF-8"
+    export LOCPATH="$dir/locales"
+fi
+env LC_ALL=ru_RU.UTF-8 printf '%.1f' 0.5 | grep -q '0,5'
+
 refused_naming --variants --variants 0
 refused_naming --variants --variants 100000
 refused_naming --ball --variants 3 --ball abc
 refused_naming --load --load 1e3
-refused --variants 3 --seed a --ball 1
-refused --variants 3 --seed a --ball 10 --load 1500
-refused --variants 3 --seed a --pdf "$dir/missing/sheet.pdf"
+refused_naming '--ball 1' --variants 3 --seed a --ball 1
+refused_naming '--ball 10 --load 1500' --variants 3 --seed a --ball 10 --load 1500
+refused_naming --bogus --bogus
+refused_naming --seed --seed a
+refused_naming "$dir/missing/sheet.pdf" --variants 3 --pdf "$dir/missing/sheet.pdf"
+LC_ALL=ru_RU.UTF-8 "$key" --help | grep -q '^Использование: brinell-key'
+LC_ALL=C.UTF-8 "$key" --help | grep -q '^Usage: brinell-key'
 refused_naming --students --students "$dir/no-such-list.txt"
 printf '\n  \n' >"$dir/blank.txt"
 refused_naming --students --students "$dir/blank.txt"
@@ -51,15 +70,6 @@ pdftotext "$dir/sheet.pdf" - | grep -q 'вариант 3'
 "$key" --variants 2 --group -platform --pdf "$dir/options.pdf" >"$dir/options"
 grep -q 'группа «-platform»' "$dir/options"
 test -s "$dir/options.pdf"
-
-# A Russian locale, which makes printf write decimal commas; built here when the
-# system has none.
-if ! locale -a 2>/dev/null | grep -qi '^ru_RU\.utf-\?8$'; then
-    mkdir "$dir/locales"
-    localedef -i ru_RU -f UTF-8 "$dir/locales/ru_RU.UTF-8"
-    export LOCPATH="$dir/locales"
-fi
-env LC_ALL=ru_RU.UTF-8 printf '%.1f' 0.5 | grep -q '0,5'
 
 # A group of 25 from a list: names on the slips and in the key, the random secret on
 # the key's pages only, and the same secret gives the same variants back.
