@@ -27,6 +27,33 @@ std::optional<double> AsNumber(const std::string& field)
     return value;
 }
 
+// The variants sheet's columns: who and what first, then the key's figures and bands.
+std::vector<std::string> WorkbookFields(const VariantGroup& group)
+{
+    std::vector<std::string> fields = {"variant",
+                                       "table_row",
+                                       "material_name",
+                                       "treatment",
+                                       "material",
+                                       "table_HB",
+                                       "D",
+                                       "P",
+                                       "P_over_D2",
+                                       "d",
+                                       "drawn_diameter_px",
+                                       "squares",
+                                       "d_counted_mm",
+                                       "HB",
+                                       "designation",
+                                       "HB_excellent_min",
+                                       "HB_excellent_max",
+                                       "HB_min",
+                                       "HB_max"};
+    if (HasStudents(group))
+        fields.insert(fields.begin() + 1, "student");
+    return fields;
+}
+
 // "A", "B", … "Z", "AA": a column's name in a formula.
 std::string ColumnName(std::size_t index)
 {
@@ -158,7 +185,7 @@ void WriteVariantWorkbook(const std::string& fileName, const VariantGroup& group
     Workbook book(file.temporaryPath());
     if (!book.get())
         file.fail(Message("the workbook cannot be made"));
-    const std::vector<std::string> fields = VariantDataFields(group);
+    const std::vector<std::string> fields = WorkbookFields(group);
     WriteVariants(book.get(), group, PickColumns(VariantKeyColumns(), fields));
     WriteGrading(book.get(), group, fields);
     if (const lxw_error error = book.close(); error != LXW_NO_ERROR)
