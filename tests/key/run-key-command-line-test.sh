@@ -130,4 +130,11 @@ for option in --pdf --xlsx --moodle; do
     }
     test ! -e "$dir/limited"
 done
+# A sheet printed before stays as it was when its new version cannot be written.
+echo 'the sheet printed last week' >"$dir/kept.pdf"
+if (ulimit -f 8 && "$key" --variants 300 --pdf "$dir/kept.pdf" >/dev/null 2>&1); then
+    echo "--pdf over an earlier sheet past the file size limit: exit status 0"
+    exit 1
+fi
+grep -qx 'the sheet printed last week' "$dir/kept.pdf"
 test -z "$(find "$dir" -name '*.part-*')"
