@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -56,6 +57,9 @@ std::string Trimmed(const std::string& line)
 
 std::vector<std::string> ReadStudentList(const std::string& fileName)
 {
+    // A folder opens as a file would, and reads as an empty one.
+    if (std::filesystem::is_directory(fileName))
+        throw ListError(fileName, std::strerror(EISDIR));
     std::ifstream file(fileName, std::ios::binary);
     if (!file)
         throw ListError(fileName, std::strerror(errno));

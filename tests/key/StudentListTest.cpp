@@ -71,6 +71,7 @@ TEST_F(StudentListTest, AListThatCannotServeIsRefusedNamingTheOption)
     }
     EXPECT_THROW(ReadStudentList((m_file.parent_path() / "no such list.txt").string()),
                  std::invalid_argument);
+    EXPECT_THROW(ReadStudentList(m_file.parent_path().string()), std::invalid_argument);
     // The largest list that can be dealt.
     crowd.erase(crowd.rfind("Студент"));
     EXPECT_EQ(ReadStudentList(listOf(crowd)).size(), static_cast<std::size_t>(MaxVariants));
