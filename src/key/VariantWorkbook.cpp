@@ -7,9 +7,11 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <clocale>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -27,30 +29,14 @@ std::optional<double> AsNumber(const std::string& field)
     return value;
 }
 
-// The variants sheet's columns: who and what first, then the key's figures and bands.
+// The variants sheet's columns: the data rows' fields with who and what moved first.
 std::vector<std::string> WorkbookFields(const VariantGroup& group)
 {
-    std::vector<std::string> fields = {"variant",
-                                       "table_row",
-                                       "material_name",
-                                       "treatment",
-                                       "material",
-                                       "table_HB",
-                                       "D",
-                                       "P",
-                                       "P_over_D2",
-                                       "d",
-                                       "drawn_diameter_px",
-                                       "squares",
-                                       "d_counted_mm",
-                                       "HB",
-                                       "designation",
-                                       "HB_excellent_min",
-                                       "HB_excellent_max",
-                                       "HB_min",
-                                       "HB_max"};
-    if (HasStudents(group))
-        fields.insert(fields.begin() + 1, "student");
+    std::vector<std::string> fields = VariantDataFields(group);
+    const std::array<std::string_view, 5> first = {"variant", "student", "material_name",
+                                                   "treatment", "table_row"};
+    std::ranges::stable_partition(
+        fields, [&](const std::string& field) { return std::ranges::count(first, field) > 0; });
     return fields;
 }
 
