@@ -157,7 +157,8 @@ protected:
                                              1, 1000, ScanData::Dropped));
             break;
         case BadKind::TooLargeForDecoderMemory:
-            WriteFile(path, WithFrameSize(EncodeJpeg(Filled(16, 16, colour), JpegKind::Progressive),
+            WriteFile(path, WithFrameSize(EncodeJpeg(Filled(16, 16, colour), JpegKind::Progressive,
+                                                     Chroma::Quarter420),
                                           8000, 8000));
             break;
         }

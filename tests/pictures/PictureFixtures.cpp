@@ -104,6 +104,62 @@ Bytes EncodeJpeg(const QImage& picture, JpegKind kind, Chroma chroma)
     return jpeg;
 }
 
+Bytes EncodeCoefficients(const CoefficientPicture& picture)
+{
+    jpeg_compress_struct compressor{};
+    jpeg_error_mgr errors{};
+    compressor.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&compressor);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&compressor, &buffer, &size);
+    compressor.image_width = static_cast<JDIMENSION>(picture.width);
+    compressor.image_height = static_cast<JDIMENSION>(picture.height);
+    compressor.input_components = picture.components;
+    compressor.in_color_space = picture.components == 1 ? JCS_GRAYSCALE : JCS_YCbCr;
+    jpeg_set_defaults(&compressor);
+    const unsigned int ones[DCTSIZE2] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    jpeg_add_quant_table(&compressor, 0, ones, 100, FALSE);
+    jpeg_add_quant_table(&compressor, 1, ones, 100, FALSE);
+    const bool arithmetic =
+        picture.kind == JpegKind::Arithmetic || picture.kind == JpegKind::ArithmeticProgressive;
+    compressor.arith_code = arithmetic;
+    compressor.optimize_coding = !arithmetic;
+    if (picture.kind == JpegKind::Progressive || picture.kind == JpegKind::ArithmeticProgressive)
+        jpeg_simple_progression(&compressor);
+    const auto common = reinterpret_cast<j_common_ptr>(&compressor);
+    const JDIMENSION blocksWide = JDIMENSION(picture.width + 7) / 8;
+    const JDIMENSION blocksHigh = JDIMENSION(picture.height + 7) / 8;
+    jvirt_barray_ptr coefficients[MAX_COMPONENTS] = {};
+    for (int c = 0; c < compressor.num_components; ++c) {
+        compressor.comp_info[c].h_samp_factor = 1;
+        compressor.comp_info[c].v_samp_factor = 1;
+        coefficients[c] = compressor.mem->request_virt_barray(common, JPOOL_IMAGE, TRUE, blocksWide,
+                                                              blocksHigh, 1);
+    }
+    // The coefficients are read from their arrays when the compression finishes.
+    jpeg_write_coefficients(&compressor, coefficients);
+    for (int c = 0; c < compressor.num_components; ++c) {
+        for (JDIMENSION row = 0; row < blocksHigh; ++row) {
+            JBLOCKROW blocks =
+                compressor.mem->access_virt_barray(common, coefficients[c], row, 1, TRUE)[0];
+            for (JDIMENSION column = 0; column < blocksWide; ++column) {
+                for (int k = 1; k < DCTSIZE2; ++k)
+                    blocks[column][k] =
+                        JCOEF(k % 2 == 0 ? picture.acCoefficient : -picture.acCoefficient);
+            }
+        }
+    }
+    jpeg_finish_compress(&compressor);
+    jpeg_destroy_compress(&compressor);
+    Bytes jpeg(buffer, buffer + size);
+    std::free(buffer);
+    return jpeg;
+}
+
 Bytes EncodePng(const QImage& picture)
 {
     QByteArray bytes;

@@ -33,6 +33,20 @@ Bytes EncodeJpeg(const QImage& picture, JpegKind kind = JpegKind::Baseline,
                  Chroma chroma = Chroma::Full);
 Bytes EncodePng(const QImage& picture);
 
+// A picture written straight from coefficients through libjpeg's
+// jpeg_write_coefficients, its quantisation tables all 1, in 4:4:4: every block has
+// a DC coefficient of 0 and every AC coefficient of the size given, with signs
+// alternating, so that each costs the entropy decoding the most. Huffman coding
+// takes at most 1023.
+struct CoefficientPicture {
+    int width;
+    int height;
+    int components; // 1 or 3
+    JpegKind kind;  // Baseline, Progressive, Arithmetic or ArithmeticProgressive
+    int acCoefficient;
+};
+Bytes EncodeCoefficients(const CoefficientPicture& picture);
+
 // A picture of one colour.
 QImage Filled(int width, int height, const QColor& colour);
 

@@ -11,6 +11,7 @@ seconds=$4
 fuzzer="$work/picture_fuzzer"
 sources="$root/tests/pictures/fuzz/PictureFuzzer.cpp $root/src/pictures/JpegPicture.cpp
     $root/src/pictures/JpegSession.cpp $root/src/pictures/DecodingWork.cpp
+    $root/src/pictures/JpegErrors.cpp $root/src/pictures/JpegMarkers.cpp $root/src/pictures/ThreadCpuTime_posix.cpp
     $root/src/model/ProgramError.cpp"
 mkdir -p "$work/corpus" "$work/findings"
 
