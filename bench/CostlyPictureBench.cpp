@@ -108,5 +108,8 @@ COSTLY_FILE(arithmetic_progressive_512,
             CostlyCoefficients(CostlyCoding::ArithmeticProgressive, 512, 512));
 COSTLY_FILE(many_scans_largest_tables, ManyScansWithTables(20000, TableSize::Largest));
 COSTLY_FILE(many_scans_one_symbol_tables, ManyScansWithTables(20000, TableSize::OneSymbol));
+COSTLY_FILE(empty_comments_16M,
+            WithEmptyComments(EncodeJpeg(Filled(SchemeWidth, SchemeHeight, Qt::darkCyan)),
+                              16 << 20));
 
 } // namespace

@@ -58,7 +58,8 @@ Frame ReadFrame(int code, std::span<const unsigned char> segment)
     return frame;
 }
 
-// Reads a file's frame, tables and scans and adds up their work.
+// Reads a file's frame, tables and scans and adds up their work: of all scans, or of
+// the rows shown where the decoder reads the scan as it gives them out.
 class WorkCount {
 public:
     explicit WorkCount(int rows) : m_rows(rows) {}
@@ -66,6 +67,7 @@ public:
     // False where libjpeg would stop: at a second frame header.
     bool take(const JpegMarker& marker)
     {
+        m_markers += DecodingWork::MarkerWeight;
         if (JpegMarkers::IsFrameHeader(marker.code)) {
             if (m_haveFrame)
                 return false;
@@ -76,13 +78,23 @@ public:
         } else if (marker.code == JpegMarkers::StartOfScan) {
             ++m_scans;
             m_allScans += scanWork(marker, AllRows);
-            if (m_scans == 1)
+            if (m_scans == 1) {
                 m_firstScanShown = scanWork(marker, m_rows);
+                m_firstScanHasEveryComponent =
+                    !marker.segment.empty() && marker.segment[0] >= m_frame.componentCount;
+            }
         }
         return true;
     }
 
-    std::int64_t total() const { return m_scans > 1 ? m_allScans : m_firstScanShown; }
+    // libjpeg decodes a picture whole before its first row when it is progressive or
+    // its first scan leaves out a component, as more scans must then follow.
+    std::int64_t total() const
+    {
+        return m_markers + (m_scans > 1 || m_frame.progressive || !m_firstScanHasEveryComponent
+                                ? m_allScans
+                                : m_firstScanShown);
+    }
 
 private:
     static constexpr int AllRows = 1 << 30;
@@ -178,6 +190,8 @@ private:
     int m_scans = 0;
     std::int64_t m_allScans = 0;
     std::int64_t m_firstScanShown = 0;
+    bool m_firstScanHasEveryComponent = false;
+    std::int64_t m_markers = 0;
 };
 
 } // namespace

@@ -6,7 +6,8 @@
 // entropy-coded data one, and each scan a fixed amount for setting up, with its Huffman
 // tables. Arithmetic coding can draw some 2 000 binary decisions out of a block of 8
 // bytes, so its blocks weigh what they can cost at worst, by the coefficients their
-// scan carries. Metadata (APPn and comment segments) is passed over at no cost.
+// scan carries. Reading a marker weighs one; the bytes of metadata (APPn and comment
+// segments) are passed over at no cost.
 // A picture of many scans has every scan decoded into its coefficient buffer before
 // its first row; a picture of one scan decodes only the rows shown.
 //
@@ -20,6 +21,7 @@
 
 namespace DecodingWork {
 
+inline constexpr std::int64_t MarkerWeight = 1;
 inline constexpr std::int64_t ScanOverhead = 64;
 inline constexpr std::int64_t TableSymbolWeight = 1;
 // A block's coefficient in an arithmetic scan, at worst: in the first scan that

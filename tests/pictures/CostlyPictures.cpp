@@ -82,6 +82,15 @@ Bytes WithBytesPassedOver(const Bytes& jpeg)
     return passedOver;
 }
 
+Bytes WithEmptyComments(const Bytes& jpeg, int count)
+{
+    Bytes commented(jpeg.begin(), jpeg.begin() + 2);
+    for (int segment = 0; segment < count; ++segment)
+        AppendSegment(commented, Comment, {});
+    commented.insert(commented.end(), jpeg.begin() + 2, jpeg.end());
+    return commented;
+}
+
 Bytes WithComments(const Bytes& jpeg, std::size_t bytes)
 {
     Bytes commented(jpeg.begin(), jpeg.begin() + 2);

@@ -24,6 +24,9 @@ Bytes ManyScansWithTables(int scans, TableSize tables);
 // start of image: a stuffed zero (FF 00), fill bytes and garbage.
 Bytes WithBytesPassedOver(const Bytes& jpeg);
 
+// The same file with as many empty comment segments as given after its start of image.
+Bytes WithEmptyComments(const Bytes& jpeg, int count);
+
 // The same file with comment segments of 65 533 bytes before its first frame, as many as
 // make up the bytes given.
 Bytes WithComments(const Bytes& jpeg, std::size_t bytes);

@@ -108,6 +108,14 @@ const BudgetRow BudgetRows[] = {
     {"ArithmeticProgressive1024SquareAfterBytesPassedOver",
      [] { return WithBytesPassedOver(Declared(CostlyCoding::ArithmeticProgressive, 1024, 1024)); },
      Outcome::Refused},
+    // Reading a segment costs, whatever it holds: 2 million empty comments are 0.16
+    // of the budget.
+    {"HuffmanProgressive7200SquareAfterEmptyComments",
+     [] {
+         return WithEmptyComments(Declared(CostlyCoding::HuffmanProgressive, 7200, 7200),
+                                  2'000'000);
+     },
+     Outcome::Refused},
     // 21 MiB of comments cost the decoder nothing.
     {"SchemeOfOneScanAfterLargeMetadata",
      [] { return WithComments(EncodeJpeg(Filled(SchemeWidth, SchemeHeight, Rose)), 21 << 20); },
