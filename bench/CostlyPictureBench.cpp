@@ -100,16 +100,20 @@ void CostlyLoadAndShow(benchmark::State& state, const CostlyFile& file)
         ->Iterations(1);                                                                           \
     BENCHMARK_CAPTURE(CostlyLoadAndShow, name, name)->Unit(benchmark::kMillisecond)->Iterations(1)
 
-COSTLY_FILE(huffman_progressive_1024,
-            CostlyCoefficients(CostlyCoding::HuffmanProgressive, 1024, 1024));
-COSTLY_FILE(arithmetic_sequential_4096x256,
-            CostlyCoefficients(CostlyCoding::ArithmeticSequential, 4096, 256));
-COSTLY_FILE(arithmetic_progressive_512,
-            CostlyCoefficients(CostlyCoding::ArithmeticProgressive, 512, 512));
-COSTLY_FILE(many_scans_largest_tables, ManyScansWithTables(20000, TableSize::Largest));
-COSTLY_FILE(many_scans_one_symbol_tables, ManyScansWithTables(20000, TableSize::OneSymbol));
+// Each kind as large as the budget lets through, and the arithmetic sequential one
+// past it.
+COSTLY_FILE(huffman_progressive_1760,
+            CostlyCoefficients(CostlyCoding::HuffmanProgressive, 1760, 1760));
+COSTLY_FILE(arithmetic_sequential_6500x256,
+            CostlyCoefficients(CostlyCoding::ArithmeticSequential, 6500, 256));
+COSTLY_FILE(arithmetic_sequential_8000x256,
+            CostlyCoefficients(CostlyCoding::ArithmeticSequential, 8000, 256));
+COSTLY_FILE(arithmetic_progressive_1072,
+            CostlyCoefficients(CostlyCoding::ArithmeticProgressive, 1072, 1072));
+COSTLY_FILE(scans_with_largest_tables_45000, ManyScansWithTables(45000, TableSize::Largest));
+COSTLY_FILE(scans_with_one_symbol_tables_45000, ManyScansWithTables(45000, TableSize::OneSymbol));
 COSTLY_FILE(empty_comments_16M,
             WithEmptyComments(EncodeJpeg(Filled(SchemeWidth, SchemeHeight, Qt::darkCyan)),
-                              16 << 20));
+                              16'000'000));
 
 } // namespace

@@ -10,10 +10,6 @@ namespace {
 
 constexpr int DefineHuffmanTables = 0xC4;
 
-// The most entropy-coded bytes a Huffman block can take: 64 coefficients of 16 bits
-// of code and 11 of value.
-constexpr std::int64_t MostBytesOfAHuffmanBlock = 64 * (16 + 11) / 8;
-
 struct Component {
     int id = 0;
     int horizontal = 1; // sampling factors
@@ -130,6 +126,7 @@ private:
             coding.refinement = (segment[band + 2] >> 4) != 0;
         }
         std::int64_t blocks = 0;
+        std::int64_t allBlocks = 0;
         std::int64_t symbols = 0;
         for (std::size_t s = 0; s < count && 2 + 2 * s < segment.size(); ++s) {
             const Component* component = componentNamed(segment[1 + 2 * s]);
@@ -137,15 +134,19 @@ private:
                 continue;
             blocks +=
                 count == 1 ? ownBlocks(*component, rows) : interleavedBlocks(*component, rows);
+            allBlocks += count == 1 ? ownBlocks(*component, AllRows)
+                                    : interleavedBlocks(*component, AllRows);
             const int tables = segment[2 + 2 * s];
             if (DecodingWork::SetsUpDcTables(coding))
                 symbols += m_tableSymbols[std::size_t(tables >> 4 & 3)];
             if (DecodingWork::SetsUpAcTables(coding))
                 symbols += m_tableSymbols[std::size_t(4 + (tables & 3))];
         }
-        const std::int64_t bytes = std::int64_t(scan.entropyCodedData.size());
-        return DecodingWork::OfScanSetUp(symbols) + DecodingWork::OfBlocks(blocks, coding) +
-               std::min(bytes, blocks * MostBytesOfAHuffmanBlock);
+        // The rows' share of the data: the decoder reads no further. A file that
+        // crowds its data into them is left to the time bound.
+        const std::int64_t bytes =
+            allBlocks == 0 ? 0 : std::int64_t(scan.entropyCodedData.size()) * blocks / allBlocks;
+        return DecodingWork::OfScanSetUp(symbols) + DecodingWork::OfBlocks(blocks, coding) + bytes;
     }
 
     // The picture's rows that the decoder reads to give the top rows: one row of

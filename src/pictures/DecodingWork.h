@@ -1,7 +1,7 @@
 #pragma once
 
 // How much work the decoder has to show a JPEG picture's top rows, counted in units of
-// about 50 ns of decoding on these machines (see bench/README.md): an 8 × 8 block of
+// about 40 ns of decoding at the costliest on these machines (see bench/README.md): an 8 × 8 block of
 // one component through the entropy decoding of one scan weighs one, a byte of a scan's
 // entropy-coded data one, and each scan a fixed amount for setting up, with its Huffman
 // tables. Arithmetic coding can draw some 2 000 binary decisions out of a block of 8
@@ -28,8 +28,8 @@ inline constexpr std::int64_t TableSymbolWeight = 1;
 // carries it (or the only scan of a sequential picture), and in a refining scan.
 inline constexpr std::int64_t ArithmeticCoefficientWeight = 3;
 inline constexpr std::int64_t ArithmeticRefinementWeight = 1;
-// About 0.6 s of processor time here.
-inline constexpr std::int64_t Budget = std::int64_t{12} << 20;
+// At most about 0.6 s of processor time here (bench/README.md).
+inline constexpr std::int64_t Budget = std::int64_t{16} << 20;
 inline constexpr std::chrono::milliseconds MaxDecodingTime{1000};
 
 // How a scan codes its blocks: which coefficients of each, from first to last in

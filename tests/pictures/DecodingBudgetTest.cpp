@@ -74,46 +74,46 @@ TEST_P(EitherSideOfTheBudget, TheLoadTakesOrRefusesTheFile)
 // counts; of a single scan only the rows shown, so the arithmetic sequential pair is
 // as wide as it is and its height does not matter.
 const BudgetRow BudgetRows[] = {
-    {"HuffmanProgressive7200Square",
-     [] { return Declared(CostlyCoding::HuffmanProgressive, 7200, 7200); }, Outcome::Taken},
-    {"HuffmanProgressive8000Square",
-     [] { return Declared(CostlyCoding::HuffmanProgressive, 8000, 8000); }, Outcome::Refused},
-    {"ArithmeticSequential4900Wide",
-     [] { return Declared(CostlyCoding::ArithmeticSequential, 4900, 60000); }, Outcome::Taken},
-    {"ArithmeticSequential6000Wide",
-     [] { return Declared(CostlyCoding::ArithmeticSequential, 6000, 256); }, Outcome::Refused},
-    {"ArithmeticProgressive928Square",
-     [] { return Declared(CostlyCoding::ArithmeticProgressive, 928, 928); }, Outcome::Taken},
-    {"ArithmeticProgressive1024Square",
-     [] { return Declared(CostlyCoding::ArithmeticProgressive, 1024, 1024); }, Outcome::Refused},
-    {"HundredAndThirtyFiveThousandScans",
+    {"HuffmanProgressive8300Square",
+     [] { return Declared(CostlyCoding::HuffmanProgressive, 8300, 8300); }, Outcome::Taken},
+    {"HuffmanProgressive9200Square",
+     [] { return Declared(CostlyCoding::HuffmanProgressive, 9200, 9200); }, Outcome::Refused},
+    {"ArithmeticSequential6500Wide",
+     [] { return Declared(CostlyCoding::ArithmeticSequential, 6500, 60000); }, Outcome::Taken},
+    {"ArithmeticSequential8000Wide",
+     [] { return Declared(CostlyCoding::ArithmeticSequential, 8000, 256); }, Outcome::Refused},
+    {"ArithmeticProgressive1072Square",
+     [] { return Declared(CostlyCoding::ArithmeticProgressive, 1072, 1072); }, Outcome::Taken},
+    {"ArithmeticProgressive1184Square",
+     [] { return Declared(CostlyCoding::ArithmeticProgressive, 1184, 1184); }, Outcome::Refused},
+    {"HundredAndEightyThousandScans",
      [] {
-         return WithScanRepeated(EncodeJpeg(Filled(16, 16, Rose), JpegKind::Progressive), 0, 135000,
+         return WithScanRepeated(EncodeJpeg(Filled(16, 16, Rose), JpegKind::Progressive), 0, 180000,
                                  ScanData::Dropped);
      },
      Outcome::Taken},
-    {"HundredAndSixtyFiveThousandScans",
+    {"TwoHundredAndTwentyThousandScans",
      [] {
-         return WithScanRepeated(EncodeJpeg(Filled(16, 16, Rose), JpegKind::Progressive), 0, 165000,
+         return WithScanRepeated(EncodeJpeg(Filled(16, 16, Rose), JpegKind::Progressive), 0, 220000,
                                  ScanData::Dropped);
      },
      Outcome::Refused},
-    {"ScansSettingUpTheLargestTables34000",
-     [] { return ManyScansWithTables(34000, TableSize::Largest); }, Outcome::Taken},
-    {"ScansSettingUpTheLargestTables43000",
-     [] { return ManyScansWithTables(43000, TableSize::Largest); }, Outcome::Refused},
-    {"ScansSettingUpOneSymbolTables43000",
-     [] { return ManyScansWithTables(43000, TableSize::OneSymbol); }, Outcome::Taken},
+    {"ScansSettingUpTheLargestTables45000",
+     [] { return ManyScansWithTables(45000, TableSize::Largest); }, Outcome::Taken},
+    {"ScansSettingUpTheLargestTables57000",
+     [] { return ManyScansWithTables(57000, TableSize::Largest); }, Outcome::Refused},
+    {"ScansSettingUpOneSymbolTables57000",
+     [] { return ManyScansWithTables(57000, TableSize::OneSymbol); }, Outcome::Taken},
     // libjpeg passes over a stuffed zero after the start of image; the count must too.
-    {"ArithmeticProgressive1024SquareAfterBytesPassedOver",
-     [] { return WithBytesPassedOver(Declared(CostlyCoding::ArithmeticProgressive, 1024, 1024)); },
+    {"ArithmeticProgressive1184SquareAfterBytesPassedOver",
+     [] { return WithBytesPassedOver(Declared(CostlyCoding::ArithmeticProgressive, 1184, 1184)); },
      Outcome::Refused},
-    // Reading a segment costs, whatever it holds: 2 million empty comments are 0.16
+    // Reading a segment costs, whatever it holds: 3 million empty comments are 0.18
     // of the budget.
-    {"HuffmanProgressive7200SquareAfterEmptyComments",
+    {"HuffmanProgressive8300SquareAfterEmptyComments",
      [] {
-         return WithEmptyComments(Declared(CostlyCoding::HuffmanProgressive, 7200, 7200),
-                                  2'000'000);
+         return WithEmptyComments(Declared(CostlyCoding::HuffmanProgressive, 8300, 8300),
+                                  3'000'000);
      },
      Outcome::Refused},
     // 21 MiB of comments cost the decoder nothing.

@@ -62,15 +62,29 @@ std::size_t FrameOffset(const Bytes& jpeg)
 
 } // namespace
 
+MemoryCompressor::MemoryCompressor()
+{
+    compressor.err = jpeg_std_error(&m_errors);
+    jpeg_create_compress(&compressor);
+    jpeg_mem_dest(&compressor, &m_buffer, &m_size);
+}
+
+MemoryCompressor::~MemoryCompressor()
+{
+    jpeg_destroy_compress(&compressor);
+    std::free(m_buffer);
+}
+
+Bytes MemoryCompressor::finish()
+{
+    jpeg_finish_compress(&compressor);
+    return Bytes(m_buffer, m_buffer + m_size);
+}
+
 Bytes EncodeJpeg(const QImage& picture, JpegKind kind, Chroma chroma)
 {
-    jpeg_compress_struct compressor{};
-    jpeg_error_mgr errors{};
-    compressor.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&compressor);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&compressor, &buffer, &size);
+    MemoryCompressor memory;
+    jpeg_compress_struct& compressor = memory.compressor;
     compressor.image_width = static_cast<JDIMENSION>(picture.width());
     compressor.image_height = static_cast<JDIMENSION>(picture.height());
     const bool cmyk = kind == JpegKind::Cmyk || kind == JpegKind::Ycck;
@@ -97,22 +111,13 @@ Bytes EncodeJpeg(const QImage& picture, JpegKind kind, Chroma chroma)
         JSAMPROW pointer = row.data();
         jpeg_write_scanlines(&compressor, &pointer, 1);
     }
-    jpeg_finish_compress(&compressor);
-    jpeg_destroy_compress(&compressor);
-    Bytes jpeg(buffer, buffer + size);
-    std::free(buffer);
-    return jpeg;
+    return memory.finish();
 }
 
 Bytes EncodeCoefficients(const CoefficientPicture& picture)
 {
-    jpeg_compress_struct compressor{};
-    jpeg_error_mgr errors{};
-    compressor.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&compressor);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&compressor, &buffer, &size);
+    MemoryCompressor memory;
+    jpeg_compress_struct& compressor = memory.compressor;
     compressor.image_width = static_cast<JDIMENSION>(picture.width);
     compressor.image_height = static_cast<JDIMENSION>(picture.height);
     compressor.input_components = picture.components;
@@ -153,11 +158,7 @@ Bytes EncodeCoefficients(const CoefficientPicture& picture)
             }
         }
     }
-    jpeg_finish_compress(&compressor);
-    jpeg_destroy_compress(&compressor);
-    Bytes jpeg(buffer, buffer + size);
-    std::free(buffer);
-    return jpeg;
+    return memory.finish();
 }
 
 Bytes EncodePng(const QImage& picture)
