@@ -112,6 +112,11 @@ COSTLY_FILE(arithmetic_progressive_1072,
             CostlyCoefficients(CostlyCoding::ArithmeticProgressive, 1072, 1072));
 COSTLY_FILE(scans_with_largest_tables_45000, ManyScansWithTables(45000, TableSize::Largest));
 COSTLY_FILE(scans_with_one_symbol_tables_45000, ManyScansWithTables(45000, TableSize::OneSymbol));
+// One scan declared 65 500 rows high with all its data in the top 256: the count
+// takes the rows' share of the data, the decoder reads all of it.
+COSTLY_FILE(huffman_sequential_data_in_the_rows_shown,
+            WithFrameSize(EncodeCoefficients({40000, 256, 3, JpegKind::Baseline, 1023}), 40000,
+                          65500));
 COSTLY_FILE(empty_comments_16M,
             WithEmptyComments(EncodeJpeg(Filled(SchemeWidth, SchemeHeight, Qt::darkCyan)),
                               16'000'000));

@@ -1,15 +1,15 @@
 #pragma once
 
-// How much work the decoder has to show a JPEG picture's top rows, counted in units of
-// about 40 ns of decoding at the costliest on these machines (see bench/README.md): an 8 × 8 block of
-// one component through the entropy decoding of one scan weighs one, a byte of a scan's
-// entropy-coded data one, and each scan a fixed amount for setting up, with its Huffman
-// tables. Arithmetic coding can draw some 2 000 binary decisions out of a block of 8
-// bytes, so its blocks weigh what they can cost at worst, by the coefficients their
-// scan carries. Reading a marker weighs one; the bytes of metadata (APPn and comment
-// segments) are passed over at no cost.
-// A picture of many scans has every scan decoded into its coefficient buffer before
-// its first row; a picture of one scan decodes only the rows shown.
+// How much work the decoder has to show a JPEG picture's top rows, in units of about
+// 40 ns of decoding at the costliest on these machines (see bench/README.md): an
+// 8 × 8 block of one component through the entropy decoding of one scan weighs one,
+// a byte of a scan's entropy-coded data one, each marker read one, and each scan a
+// fixed amount for setting up, with its Huffman tables. Arithmetic coding can draw
+// some 2 000 binary decisions out of a block of 8 bytes, so its blocks weigh what they
+// can cost at worst, by the coefficients their scan carries. The bytes of metadata
+// (APPn and comment segments) are passed over at no cost. A picture of many scans has
+// every scan decoded into its coefficient buffer before its first row; a picture of
+// one scan decodes only the rows shown.
 //
 // The budget refuses at load what the count tells is too costly. The count is a
 // model: the decoder's progress monitor also stops a decoding that has used
