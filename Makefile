@@ -3,8 +3,8 @@
 #   make test   the same set-up, then every test, headless
 
 BUILD := build
-PACKAGES := qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	cmake ninja-build pkg-config g++ clang fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils imagemagick \
+PACKAGES := qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
+	cmake ninja-build pkg-config g++ clang fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils openbox imagemagick \
 	dpkg-dev desktop-file-utils appstream libclang-rt-14-dev xdotool poppler-utils \
 	qt6-translations-l10n lintian rpm rpmlint cpio man-db librsvg2-bin libxml2-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -1,9 +1,9 @@
 #include "key/AnswerKey.h"
 #include "key/VariantKey.h"
 #include "key/VariantSheet.h"
+#include "model/ArithmeticMode.h"
 #include "model/ProgramError.h"
 #include "model/StrToInt.h"
-#include "shell/ArithmeticMode.h"
 
 #include <QGuiApplication>
 
