@@ -1,5 +1,7 @@
 #include "PictureFixtures.h"
 
+#include "pictures/JpegMarkers.h"
+
 #include <QBuffer>
 #include <QFile>
 
@@ -216,16 +218,19 @@ Bytes WithBadSecondScan(Bytes progressive)
 
 Bytes WithScanRepeated(const Bytes& jpeg, int scan, int copies, ScanData data)
 {
-    const std::size_t start = MarkerOffset(jpeg, 0xDA, scan);
-    if (start == jpeg.size())
-        throw std::logic_error("no such scan");
-    // The scan's header: marker, then its length (2 bytes) counting itself.
-    const std::size_t headerEnd = start + 2 + (std::size_t{jpeg[start + 2]} << 8 | jpeg[start + 3]);
-    // Its data run to the next marker that is not a stuffed zero or a restart.
-    std::size_t end = headerEnd;
-    while (end + 1 < jpeg.size() && !(jpeg[end] == 0xFF && jpeg[end + 1] != 0 &&
-                                      (jpeg[end + 1] < 0xD0 || jpeg[end + 1] > 0xD7)))
-        ++end;
+    // The scan's marker, its header and its data, as the decoder reads them.
+    JpegMarkers markers(jpeg);
+    JpegMarker found;
+    for (int scans = 0; scans <= scan;) {
+        if (!markers.next(found))
+            throw std::logic_error("no such scan");
+        scans += found.code == JpegMarkers::StartOfScan;
+    }
+    const auto offset = [&](const unsigned char* at) { return std::size_t(at - jpeg.data()); };
+    // The marker and the length (2 bytes) come before the header's contents.
+    const std::size_t start = offset(found.segment.data()) - 4;
+    const std::size_t headerEnd = offset(found.entropyCodedData.data());
+    const std::size_t end = headerEnd + found.entropyCodedData.size();
     const std::size_t copiedEnd = data == ScanData::Kept ? end : headerEnd;
     Bytes repeated(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(end));
     for (int copy = 0; copy < copies; ++copy)
