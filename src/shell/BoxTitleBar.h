@@ -5,6 +5,6 @@
 
 #include <Qt>
 
-inline constexpr Qt::WindowFlags BoxWindowFlags =
-    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-    Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags BoxWindowFlags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint |
+                                                  Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                  Qt::WindowCloseButtonHint;

@@ -132,8 +132,8 @@ QImage IndentationView::shownAt(qreal ratio) const
     for (int y = covered.top(); y <= covered.bottom(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
         for (int x = covered.left(); x <= covered.right(); ++x) {
-            const double distance = std::hypot(x + 0.5 - circle.center().x(),
-                                               y + 0.5 - circle.center().y());
+            const double distance =
+                std::hypot(x + 0.5 - circle.center().x(), y + 0.5 - circle.center().y());
             if (distance < outer && distance >= inner)
                 row[x] = qRgb(0, 0, 0);
         }

@@ -34,12 +34,12 @@ QValidator::State WholeCharacterLimit::validate(QString& input, int& position) c
         while (head < common && before[head] == input[head])
             ++head;
         qsizetype tail = 0;
-        while (tail < common - head && before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
+        while (tail < common - head &&
+               before[before.size() - 1 - tail] == input[input.size() - 1 - tail])
             ++tail;
         const qsizetype room = std::max<qsizetype>(m_longest - head - tail, 0);
         const qsizetype kept = BoundaryAtOrBefore(input, head + room) - head;
-        const QString cut =
-            input.left(head + std::max<qsizetype>(kept, 0)) + input.right(tail);
+        const QString cut = input.left(head + std::max<qsizetype>(kept, 0)) + input.right(tail);
         if (cut == before)
             return Invalid;
         input = cut;

@@ -72,15 +72,17 @@ TEST_P(StrToIntIsolates, ARightToLeftTextInItsOwnDirection)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, StrToIntIsolates,
-    testing::Values(IsolatedRow{"arabicDigits", "١٠"}, IsolatedRow{"hebrew", "12 שלום"},
-                    IsolatedRow{"rightToLeftOverride", "12\u202E34"},
-                    IsolatedRow{"unendedEmbedding", "\u202B5"},
-                    IsolatedRow{"rightToLeftMark", "\u200F7"},
-                    IsolatedRow{"strayPopIsolate", "1\u20692"},
-                    IsolatedRow{"arabicPresentationForm", "\uFEFB"},
-                    IsolatedRow{"nulBeforeHebrew", std::string("1\0א", 4)}),
-    [](const testing::TestParamInfo<IsolatedRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntIsolates,
+                         testing::Values(IsolatedRow{"arabicDigits", "١٠"},
+                                         IsolatedRow{"hebrew", "12 שלום"},
+                                         IsolatedRow{"rightToLeftOverride", "12\u202E34"},
+                                         IsolatedRow{"unendedEmbedding", "\u202B5"},
+                                         IsolatedRow{"rightToLeftMark", "\u200F7"},
+                                         IsolatedRow{"strayPopIsolate", "1\u20692"},
+                                         IsolatedRow{"arabicPresentationForm", "\uFEFB"},
+                                         IsolatedRow{"nulBeforeHebrew", std::string("1\0א", 4)}),
+                         [](const testing::TestParamInfo<IsolatedRow>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace

@@ -10,12 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,17 +100,22 @@ TEST_F(SetupWindowTest, AClickChecksAndColoursOneButtonAndAClickOnTheCheckedOneR
     EXPECT_EQ(trialState.MaterialIndex, 99);
 }
 
-// Sends a press and a release to the window as the window system does for a pointer
-// standing on this device pixel: at the pixel divided by the display's ratio.
+// Clicks as the window system does for a pointer standing on this device pixel: at
+// the pixel divided by the display's ratio, given to the control that holds that
+// place rounded to a whole logical pixel, as Qt routes the pointer.
 void ClickDevicePixel(QWidget& window, QPoint pixel)
 {
     const QPointF place = QPointF(pixel) / window.devicePixelRatioF();
+    QWidget* control = window.childAt(place.toPoint());
+    if (!control)
+        return;
+    const QPointF local = place - QPointF(control->mapTo(&window, QPoint(0, 0)));
     const QPointF global = QPointF(window.mapToGlobal(QPoint(0, 0))) + place;
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons held =
             type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-        QMouseEvent event(type, place, place, global, Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(window.windowHandle(), &event);
+        QMouseEvent event(type, local, place, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(control, &event);
     }
 }
 
@@ -147,15 +152,15 @@ TEST_F(SetupWindowTest, EveryPaintedPixelOfAMaterialButtonTakesTheClickAndNoneBe
         const QRect beside = face.adjusted(-1, -1, 1, 1);
         for (int y = beside.top(); y <= beside.bottom(); ++y) {
             for (int x = beside.left(); x <= beside.right(); ++x) {
-                const bool edge = x <= face.left() || x >= face.right() || y <= face.top() ||
-                                  y >= face.bottom();
+                const bool edge =
+                    x <= face.left() || x >= face.right() || y <= face.top() || y >= face.bottom();
                 if (!edge)
                     continue;
                 QTest::mouseClick(radio(other), Qt::LeftButton);
                 ClickDevicePixel(*form1, {x, y});
                 EXPECT_EQ(radio(n)->isChecked(), face.contains(x, y))
-                    << n << " at device pixel " << x << "," << y << " of face " << face.x()
-                    << "," << face.y() << " " << face.width() << "x" << face.height();
+                    << n << " at device pixel " << x << "," << y << " of face " << face.x() << ","
+                    << face.y() << " " << face.width() << "x" << face.height();
             }
         }
         EXPECT_EQ(trialState.MaterialIndex, radio(n)->isChecked() ? n : other);
