@@ -6,7 +6,7 @@ BUILD := build
 PACKAGES := qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev \
 	cmake ninja-build pkg-config g++ clang fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils imagemagick \
 	dpkg-dev desktop-file-utils appstream libclang-rt-14-dev xdotool poppler-utils \
-	qt6-translations-l10n lintian rpm rpmlint cpio man-db librsvg2-bin libxml2-utils
+	qt6-translations-l10n openbox lintian rpm rpmlint cpio man-db librsvg2-bin libxml2-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test build setup package

@@ -29,32 +29,34 @@ void MaterialRadioButton::setFaceColour(const QColor& colour)
     setPalette(colours);
 }
 
-// A pointer on the screen stands on a whole device pixel, which arrives here as that
-// pixel divided by the ratio; the sliver added keeps it on that pixel.
+// A pointer on the screen stands on a whole device pixel, which arrives as that pixel
+// divided by the ratio in the window's coordinates; the sliver added keeps it on that
+// pixel. The place in the button's own coordinates will not do: Qt takes it from the
+// window's place on the screen, rounded to a whole scaled pixel.
 bool MaterialRadioButton::hitButton(const QPoint&) const
 {
     const qreal ratio = devicePixelRatioF();
     const QPointF origin = QPointF(mapTo(window(), QPoint(0, 0))) * ratio;
-    const QPointF device = (m_pointer * ratio) + origin + QPointF(1e-6, 1e-6);
+    const QPointF device = m_pointer * ratio + QPointF(1e-6, 1e-6);
     const QPoint pixel(int(std::floor(device.x())), int(std::floor(device.y())));
     return FacePixels(origin, size(), ratio).contains(pixel);
 }
 
 void MaterialRadioButton::mousePressEvent(QMouseEvent* event)
 {
-    m_pointer = event->position();
+    m_pointer = event->scenePosition();
     QRadioButton::mousePressEvent(event);
 }
 
 void MaterialRadioButton::mouseMoveEvent(QMouseEvent* event)
 {
-    m_pointer = event->position();
+    m_pointer = event->scenePosition();
     QRadioButton::mouseMoveEvent(event);
 }
 
 void MaterialRadioButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_pointer = event->position();
+    m_pointer = event->scenePosition();
     QRadioButton::mouseReleaseEvent(event);
 }
 

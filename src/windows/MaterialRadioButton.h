@@ -23,7 +23,8 @@ protected:
 
 private:
     // Qt hands hitButton the pointer's place rounded to a whole logical pixel, which
-    // cannot tell the device pixels apart, so the handlers note it exactly first.
+    // cannot tell the device pixels apart, so the handlers note it exactly first, in
+    // the window's coordinates.
     QPointF m_pointer;
 };
 

@@ -63,6 +63,9 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& text, const QString& accessi
     QPalette colours = edit->palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button));
     edit->setPalette(colours);
+    // Filled with it too, so that no pale green shows between the border's lines where
+    // a scaled display puts them a fraction of a pixel apart.
+    edit->setAutoFillBackground(true);
     edit->setFont(FormFont(19));
     return edit;
 }

@@ -234,7 +234,7 @@ TEST_F(SetupWindowTest, TheFieldsLimitCutsAtACharacterBoundary)
 TEST_F(SetupWindowTest, TheMessageKeepsItsDirectionWhateverTheFieldHolds)
 {
     QTest::mouseClick(radio(1), Qt::LeftButton);
-    for (const QString typed : {QStringLiteral("12\u202E34"), QStringLiteral("שלום")}) {
+    for (const QString& typed : {QStringLiteral("12\u202E34"), QStringLiteral("שלום")}) {
         form1->Edit1->setText(typed);
         const auto boxes = AnswerModalBoxes([&] { form1->Button1->click(); });
         ASSERT_EQ(boxes.size(), 1u);
