@@ -1,5 +1,6 @@
 #include "model/StrToInt.h"
 
+#include "model/DirectionIsolation.h"
 #include "model/ProgramError.h"
 
 #include <optional>
@@ -81,5 +82,6 @@ std::int32_t StrToInt(std::string_view text)
     }
     if (const auto value = ParseUnsigned(text, pos, negative))
         return *value;
-    throw ProgramError("'" + std::string(text) + "' is not a valid integer value");
+    // Isolated, the text shows as typed and the message still reads left to right.
+    throw ProgramError("'" + DirectionIsolated(text) + "' is not a valid integer value");
 }

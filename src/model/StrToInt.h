@@ -10,5 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-// Throws ProgramError "'<text>' is not a valid integer value" for a refused text.
+// Throws ProgramError "'<text>' is not a valid integer value" for a refused text; a text
+// with right-to-left letters or direction controls is isolated in its own direction
+// there (see DirectionIsolated).
 std::int32_t StrToInt(std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "model/ProgramError.h"
 #include "shell/ApplicationTitle.h"
+#include "shell/BoxTitleBar.h"
 #include "shell/MessageFitting.h"
 #include "shell/ScreenCentring.h"
 
@@ -15,7 +16,8 @@ namespace {
 class ErrorMessageBox : public QMessageBox {
 public:
     ErrorMessageBox(const QString& text)
-        : QMessageBox(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok)
+        : QMessageBox(QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, nullptr,
+                      BoxWindowFlags)
     {
     }
 

@@ -1,6 +1,7 @@
 #include "shell/NoticeBox.h"
 
 #include "shell/ApplicationTitle.h"
+#include "shell/BoxTitleBar.h"
 #include "shell/ScreenCentring.h"
 
 #include <QDialog>
@@ -33,8 +34,7 @@ void ShowMessage(const QString& text)
     QDialog box;
     box.setWindowTitle(ApplicationTitle());
     box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                       Qt::WindowCloseButtonHint);
+    box.setWindowFlags(BoxWindowFlags);
 
     // Sized by the text itself: a word-wrapped label left to the layout would take a
     // narrow, tall shape.

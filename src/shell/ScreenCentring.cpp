@@ -40,11 +40,23 @@ void PlaceCentred(QWidget* box, const Frame& frame)
     box->setGeometry(QRect(outer.topLeft() + frame.clientOffset, box->size()));
 }
 
-// Places the box once more by its own frame as soon as the window manager has framed
-// it, then goes.
-class CentringOnceFramed : public QObject {
+// Whether the box's outer frame stands where PlaceCentred puts it.
+bool IsCentred(const QWidget* box, const Frame& frame)
+{
+    QRect outer(QPoint(0, 0), box->size() + frame.extra);
+    outer.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    return box->pos() == outer.topLeft() + frame.clientOffset;
+}
+
+// Keeps the box centred while its place is still the window system's to settle: it is
+// placed again whenever its size changes, as a message box's does when it lays out its
+// text once more on showing, and whenever it is moved before it has stood centred,
+// activated, by its own frame; the window manager may place a new window after the
+// program has. After that only a change of size moves it, so that the user may drag
+// it aside.
+class KeepingCentred : public QObject {
 public:
-    explicit CentringOnceFramed(QWidget* box) : QObject(box), m_box(box)
+    explicit KeepingCentred(QWidget* box) : QObject(box), m_box(box)
     {
         box->installEventFilter(this);
     }
@@ -52,20 +64,25 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        // A window manager that places the box where asked sends no move: its frame is
-        // known at the latest when the box is activated.
-        const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                            event->type() == QEvent::WindowActivate;
-        if (placed && m_box->isVisible() && IsFramed(m_box)) {
-            m_box->removeEventFilter(this);
-            PlaceCentred(m_box, FrameOf(m_box));
-            deleteLater();
-        }
+        const QEvent::Type type = event->type();
+        if (!m_box->isVisible() ||
+            (type != QEvent::Resize && type != QEvent::Move && type != QEvent::WindowActivate))
+            return false;
+        m_activated = m_activated || type == QEvent::WindowActivate;
+        if (m_settled && type != QEvent::Resize)
+            return false;
+        const Frame frame = IsFramed(m_box) ? FrameOf(m_box) : ExpectedFrame(m_box);
+        if (!IsCentred(m_box, frame))
+            PlaceCentred(m_box, frame);
+        else
+            m_settled = m_activated && IsFramed(m_box);
         return false;
     }
 
 private:
     QWidget* m_box;
+    bool m_activated = false;
+    bool m_settled = false;
 };
 
 } // namespace
@@ -73,5 +90,5 @@ private:
 void CentreOnScreen(QWidget* box)
 {
     PlaceCentred(box, ExpectedFrame(box));
-    new CentringOnceFramed(box);
+    new KeepingCentred(box);
 }

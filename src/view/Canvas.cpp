@@ -23,7 +23,7 @@ bool IsEmpty(int left, int top, int right, int bottom)
 
 } // namespace
 
-Canvas::Canvas(QImage& image) : m_painter(&image)
+Canvas::Canvas(QImage& image, EllipseOutline outline) : m_painter(&image), m_ellipseOutline(outline)
 {
     m_painter.setPen(QPen(Qt::black, 1));
     m_painter.setBrush(Qt::white);
@@ -52,6 +52,13 @@ void Canvas::Ellipse(int left, int top, int right, int bottom)
 {
     if (IsEmpty(left, top, right, bottom))
         return;
+    if (m_ellipseOutline == EllipseOutline::Hidden) {
+        m_painter.save();
+        m_painter.setPen(Qt::NoPen);
+        m_painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+        m_painter.restore();
+        return;
+    }
     m_painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
 }
 

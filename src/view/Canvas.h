@@ -12,8 +12,12 @@
 
 class Canvas {
 public:
+    // Whether an ellipse gets its outline or only its white inside, for a picture
+    // whose outlines are drawn afterwards at another scale.
+    enum class EllipseOutline { Shown, Hidden };
+
     // Paints on the image for as long as the canvas lives.
-    explicit Canvas(QImage& image);
+    explicit Canvas(QImage& image, EllipseOutline outline = EllipseOutline::Shown);
     // The same, but paints only inside the clip, leaving every pixel outside it as
     // it was and every pixel inside as the unclipped canvas would paint it.
     Canvas(QImage& image, const QRect& clip);
@@ -30,4 +34,5 @@ public:
 private:
     QPainter m_painter;
     QPoint m_penPosition;
+    EllipseOutline m_ellipseOutline;
 };

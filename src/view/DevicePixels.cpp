@@ -67,11 +67,17 @@ std::vector<int> SourceOfEach(const std::vector<int>& counts)
 
 } // namespace
 
+int DeviceLineWidth(qreal ratio)
+{
+    return std::clamp(int(std::lround(ratio)), std::max(int(std::floor(ratio)), 1),
+                      int(std::ceil(ratio)));
+}
+
 std::vector<int> DevicePixelCounts(const std::vector<bool>& thinLine, qreal ratio)
 {
     const int fewer = int(std::floor(ratio));
     const int more = int(std::ceil(ratio));
-    const int lineWidth = std::clamp(int(std::lround(ratio)), std::max(fewer, 1), more);
+    const int lineWidth = DeviceLineWidth(ratio);
     std::vector<int> counts;
     counts.reserve(thinLine.size());
     int end = 0;

@@ -21,6 +21,10 @@ class QPainter;
 // thin line can take up the difference.
 std::vector<int> DevicePixelCounts(const std::vector<bool>& thinLine, qreal ratio);
 
+// How many device pixels a thin line takes across at this ratio: the ratio rounded,
+// 1 at 1.25, 2 at 1.5, 1.75 and 2.
+int DeviceLineWidth(qreal ratio);
+
 // The picture enlarged for this ratio: each column repeated as DevicePixelCounts
 // gives, a column being a thin line where at least an eighth of it stands out from
 // both neighbours, darker or lighter than both; rows the same way. At ratio 1 the

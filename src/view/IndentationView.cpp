@@ -5,6 +5,7 @@
 #include "view/DevicePixels.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -59,25 +60,28 @@ IndentationView::IndentationView(QWidget* parent) : QWidget(parent)
 
 void IndentationView::drawGrowthFrame(std::int64_t radius)
 {
-    draw(IndentationArea(radius), [radius](Canvas& canvas) { DrawIndentation(canvas, radius); });
+    draw(IndentationArea(radius), radius,
+         [radius](Canvas& canvas) { DrawIndentation(canvas, radius); });
 }
 
 void IndentationView::drawMagnifiedView(double indentDiameter)
 {
     const std::int64_t radius = IndentRadius(indentDiameter, MagnifiedPixelsPerMillimetre);
-    draw(IndentationArea(radius), [radius](Canvas& canvas) { DrawIndentation(canvas, radius); });
+    draw(IndentationArea(radius), radius,
+         [radius](Canvas& canvas) { DrawIndentation(canvas, radius); });
 }
 
 void IndentationView::drawGridView(double indentDiameter)
 {
     const std::int64_t radius = IndentRadius(indentDiameter, MagnifiedPixelsPerMillimetre);
-    draw(SurfaceArea, [radius](Canvas& canvas) {
+    draw(SurfaceArea, radius, [radius](Canvas& canvas) {
         DrawIndentation(canvas, radius);
         DrawGrid(canvas);
     });
 }
 
-void IndentationView::draw(const QRect& figureArea, const std::function<void(Canvas&)>& steps)
+void IndentationView::draw(const QRect& figureArea, std::int64_t radius,
+                           std::function<void(Canvas&)> steps)
 {
     m_shown = QImage(); // before the surface changes, which it may share
     if (m_surface.isNull()) {
@@ -97,7 +101,44 @@ void IndentationView::draw(const QRect& figureArea, const std::function<void(Can
     }
     const QRect changed = (m_figureArea | figureArea) & SurfaceArea;
     m_figureArea = figureArea & SurfaceArea;
+    m_steps = std::move(steps);
+    m_indentationArea = IndentationArea(radius);
     update(changed);
+}
+
+// At a whole ratio every surface pixel becomes a square of device pixels and the
+// circle's outline keeps one width. At 1.25 or 1.5 the rows and columns repeated
+// here and there would make it 1 device pixel wide in places and 2 in others, so the
+// picture is enlarged without the outline, which is then drawn on device pixels as the
+// pixels whose centres lie within one grid line's width inside the circle's edge.
+QImage IndentationView::shownAt(qreal ratio) const
+{
+    if (ratio == std::floor(ratio))
+        return ScaleSharply(m_surface, ratio);
+    QImage plain(SurfaceArea.size(), QImage::Format_RGB32);
+    {
+        Canvas canvas(plain, Canvas::EllipseOutline::Hidden);
+        canvas.Rectangle(0, 0, SurfaceWidth, SurfaceHeight);
+        m_steps(canvas);
+    }
+    QImage shown = ScaleSharply(plain, ratio);
+    const QRectF circle(QPointF(std::round(m_indentationArea.left() * ratio),
+                                std::round(m_indentationArea.top() * ratio)),
+                        QPointF(std::round((m_indentationArea.right() + 1) * ratio),
+                                std::round((m_indentationArea.bottom() + 1) * ratio)));
+    const double outer = circle.width() / 2;
+    const double inner = outer - DeviceLineWidth(ratio);
+    const QRect covered = circle.toAlignedRect() & shown.rect();
+    for (int y = covered.top(); y <= covered.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(shown.scanLine(y));
+        for (int x = covered.left(); x <= covered.right(); ++x) {
+            const double distance =
+                std::hypot(x + 0.5 - circle.center().x(), y + 0.5 - circle.center().y());
+            if (distance < outer && distance >= inner)
+                row[x] = qRgb(0, 0, 0);
+        }
+    }
+    return shown;
 }
 
 void IndentationView::paintEvent(QPaintEvent*)
@@ -110,6 +151,6 @@ void IndentationView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const qreal ratio = DeviceRatio(painter);
     if (m_shown.isNull() || m_shown.devicePixelRatio() != ratio)
-        m_shown = ScaleSharply(m_surface, ratio);
+        m_shown = shownAt(ratio);
     DrawOnDevicePixels(painter, m_shown);
 }

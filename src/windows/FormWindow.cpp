@@ -4,8 +4,7 @@
 #include "windows/Controls.h"
 #include "windows/ScreenPlacement.h"
 
-#include <QApplication>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QScrollBar>
 
 namespace {
@@ -44,20 +43,14 @@ FormWindow::FormWindow(const QString& caption, const QRect& outerFrame)
     const qreal ratio = devicePixelRatioF();
     resize((QSizeF(outerFrame.size()) / ratio).toSize());
     move((QPointF(outerFrame.topLeft()) / ratio).toPoint());
-    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
-                           [this](QWidget*, QWidget* focused) { scrollIntoView(focused); });
-}
-
-// The focus moves while the controls are destroyed, when this is no longer a window.
-FormWindow::~FormWindow()
-{
-    disconnect(m_focusWatch);
 }
 
 void FormWindow::fitClientToControls()
 {
     const QRect covered = m_client->childrenRect();
     m_client->resize(covered.right() + 1, covered.bottom() + 1);
+    for (QWidget* control : m_client->findChildren<QWidget*>())
+        control->installEventFilter(this);
 }
 
 bool FormWindow::event(QEvent* event)
@@ -72,6 +65,25 @@ bool FormWindow::event(QEvent* event)
         focusNextChild();
     }
     return handled;
+}
+
+// The view follows the keyboard's focus only. A press that gives the focus scrolls
+// nothing, since the release must land on what was pressed: a button that the view's
+// edge cuts would otherwise move away under the mouse and take no click. Nor does the
+// window's reactivation, which precedes the click that activated it, or a closing menu.
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::MouseFocusReason:
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break;
+        default:
+            scrollIntoView(static_cast<QWidget*>(watched));
+        }
+    }
+    return QScrollArea::eventFilter(watched, event);
 }
 
 // Tab moves the focus as any widget does, skipping the scroll area's own scrolling,

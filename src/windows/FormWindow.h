@@ -3,8 +3,9 @@
 // A top-level window of fixed design, the common ground of the setup and the trial
 // window: its controls sit at fixed pixel places on a pale-green client area, and
 // when the window is smaller than the area they cover, scroll bars appear and the
-// controls keep their places in the scrolled area; the control that takes the focus,
-// by Tab, an arrow key or a click, is scrolled into view. The window opens with its
+// controls keep their places in the scrolled area; the control that takes the keyboard's
+// focus, by Tab, an arrow key or the window's first activation, is scrolled into view,
+// while a click scrolls nothing: what it hit is in view already. The window opens with its
 // outer frame, title bar included, at the given rectangle in the screen's own
 // pixels: on a scaled display the controls grow with the display, the window does
 // not, and the scroll bars take up the difference.
@@ -17,7 +18,6 @@ class FormWindow : public QScrollArea {
     Q_OBJECT
 public:
     FormWindow(const QString& caption, const QRect& outerFrame);
-    ~FormWindow() override;
 
     // The parent of every control; its coordinates are those of the design.
     QWidget* client() const { return m_client; }
@@ -30,6 +30,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -39,7 +40,6 @@ private:
     void fitOuterFrame();
 
     QWidget* m_client;
-    QMetaObject::Connection m_focusWatch;
     QRect m_outerFrame;
     QMargins m_frame; // the window manager's, in screen pixels, once it has framed the window
     bool m_framed = false;

@@ -12,6 +12,7 @@
 #include "windows/ProgramIcon.h"
 #include "windows/Unit2.h"
 #include "windows/WholeAreaRadioStyle.h"
+#include "windows/WholeCharacterLimit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,13 +39,22 @@ PictureBox* MakePicture(QWidget* parent, const QString& picture, PictureBox::Fit
 QLineEdit* MakeEdit(QWidget* parent, const QString& text, const QString& accessibleName,
                     const QRect& place)
 {
-    auto* edit = new QLineEdit(text, parent);
+    auto* edit = new QLineEdit(parent);
     edit->setAccessibleName(accessibleName);
     // Far more than any number a student types, yet short enough that a stray paste of
     // megabytes costs next to nothing at each blink of the caret and the conversion
-    // message shows the field whole.
-    edit->setMaxLength(LongestFieldText);
+    // message shows the field whole. Set before the text, which it then knows.
+    edit->setValidator(new WholeCharacterLimit(LongestFieldText, edit));
+    edit->setText(text);
     edit->setGeometry(place);
+    // The style paints a sunken border's inner bottom and right edge in the window's
+    // colour, here the pale green; a sunken border's is the grey of a button's face.
+    QPalette colours = edit->palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+    edit->setPalette(colours);
+    // Filled with it too, so that no pale green shows between the border's lines where
+    // a scaled display puts them a fraction of a pixel apart.
+    edit->setAutoFillBackground(true);
     edit->setFont(FormFont(19));
     return edit;
 }
@@ -72,7 +82,7 @@ TForm1::TForm1()
     Button1 = MakeButton(area, QStringLiteral("Начать нагружение"), {560, 752, 561, 81}, 32);
     for (int number = 1; number <= MaterialCount; ++number) {
         const MaterialButtonPlace place = MaterialButtonPlaces[number - 1];
-        auto* radio = new QRadioButton(QStringLiteral(" V"), area);
+        auto* radio = new MaterialRadioButton(QStringLiteral(" V"), area);
         radio->setObjectName(QStringLiteral("RadioButton%1").arg(number));
         radio->setGeometry(place.left, place.top, MaterialButtonWidth, MaterialButtonHeight);
         // The whole yellow rectangle takes the click, the part right of " V" too.
@@ -82,7 +92,7 @@ TForm1::TForm1()
             QString::fromStdString(MaterialDescription(MaterialCatalogue[number - 1])));
         // Only the checked radio button is a tab stop; none is at first.
         radio->setFocusPolicy(Qt::ClickFocus);
-        SetBackground(radio, clYellow);
+        radio->setFaceColour(ToQColor(clYellow));
         // Runs only when the button becomes the checked one, never for a click on the
         // button that is checked already.
         connect(radio, &QRadioButton::toggled, this, [this, radio, number](bool checked) {
@@ -111,8 +121,8 @@ void TForm1::RadioButtonClick(int number)
 
 void TForm1::setMaterialButtonColour(int number, TColor colour)
 {
-    QRadioButton* radio = RadioButton(number);
-    SetBackground(radio, colour);
+    MaterialRadioButton* radio = RadioButton(number);
+    radio->setFaceColour(ToQColor(colour));
     radio->repaint();
 }
 

@@ -8,6 +8,7 @@
 
 #include "model/SelectMaterial.h"
 #include "windows/FormWindow.h"
+#include "windows/MaterialRadioButton.h"
 
 #include <array>
 
@@ -15,7 +16,6 @@ class PictureBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 // The setup window's built-in pictures, in the order of TForm1::pictureBoxes().
 inline constexpr std::array<const char*, 3> SetupPicturePaths = {
@@ -40,7 +40,7 @@ public:
     std::array<PictureBox*, 3> pictureBoxes() const { return {Image2, Image1, Image3}; }
 
     // Material radio button 1 … 26.
-    QRadioButton* RadioButton(int number) const { return m_radioButtons[number - 1]; }
+    MaterialRadioButton* RadioButton(int number) const { return m_radioButtons[number - 1]; }
 
     void Button1Click();
     void Button2Click();
@@ -53,7 +53,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    std::array<QRadioButton*, 26> m_radioButtons{};
+    std::array<MaterialRadioButton*, 26> m_radioButtons{};
     bool m_trialWindowHidden = false; // by minimising this window
 };
 

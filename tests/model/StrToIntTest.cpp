@@ -48,7 +48,41 @@ INSTANTIATE_TEST_SUITE_P(Texts, StrToIntRefuses,
                          testing::Values("", " ", "   ", "10 ", "1 0", "\t10", "+", "-", "+-1",
                                          "--1", "$", "0x", "x", "-$", "$G", "0x1g", "3000.0", "3,5",
                                          "3e3", "10mm", "2147483648", "-2147483649",
-                                         "99999999999999999999", "$100000000", "0x123456789", "١٠",
+                                         "99999999999999999999", "$100000000", "0x123456789",
                                          "десять", "0$A", "$ A"));
+
+// A text that could turn the left-to-right message around, right-to-left letters or
+// a direction control, stands between FIRST STRONG ISOLATE and POP DIRECTIONAL ISOLATE
+// in it, whole; other texts go in bare (above).
+struct IsolatedRow {
+    const char* name;
+    std::string text;
+};
+
+class StrToIntIsolates : public testing::TestWithParam<IsolatedRow> {};
+
+TEST_P(StrToIntIsolates, ARightToLeftTextInItsOwnDirection)
+{
+    const std::string& text = GetParam().text;
+    try {
+        StrToInt(text);
+        FAIL() << "accepted '" << text << "'";
+    } catch (const ProgramError& failure) {
+        EXPECT_EQ(failure.message(), "'\u2068" + text + "\u2069' is not a valid integer value");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, StrToIntIsolates,
+                         testing::Values(IsolatedRow{"arabicDigits", "١٠"},
+                                         IsolatedRow{"hebrew", "12 שלום"},
+                                         IsolatedRow{"rightToLeftOverride", "12\u202E34"},
+                                         IsolatedRow{"unendedEmbedding", "\u202B5"},
+                                         IsolatedRow{"rightToLeftMark", "\u200F7"},
+                                         IsolatedRow{"strayPopIsolate", "1\u20692"},
+                                         IsolatedRow{"arabicPresentationForm", "\uFEFB"},
+                                         IsolatedRow{"nulBeforeHebrew", std::string("1\0א", 4)}),
+                         [](const testing::TestParamInfo<IsolatedRow>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace

@@ -9,11 +9,13 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,21 +100,146 @@ TEST_F(SetupWindowTest, AClickChecksAndColoursOneButtonAndAClickOnTheCheckedOneR
     EXPECT_EQ(trialState.MaterialIndex, 99);
 }
 
-// The whole yellow rectangle takes the click, the caption's right as well, and a
-// screen reader is told the whole rectangle.
-TEST_F(SetupWindowTest, EveryPointOfAMaterialButtonTakesTheClick)
+// Clicks as the window system does for a pointer standing on this device pixel: at
+// the pixel divided by the display's ratio, given to the control that holds that
+// place rounded to a whole logical pixel, as Qt routes the pointer.
+void ClickDevicePixel(QWidget& window, QPoint pixel)
 {
-    const QPoint points[] = {{45, 8}, {49, 16}, {0, 0}, {39, 0}, {25, 8}};
+    const QPointF place = QPointF(pixel) / window.devicePixelRatioF();
+    QWidget* control = window.childAt(place.toPoint());
+    if (!control)
+        return;
+    const QPointF local = place - QPointF(control->mapTo(&window, QPoint(0, 0)));
+    const QPointF global = QPointF(window.mapToGlobal(QPoint(0, 0))) + place;
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, local, place, global, Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(control, &event);
+    }
+}
+
+// The yellow rectangle painted for a button, in the window's device pixels.
+QRect PaintedFace(const QImage& window, QRect near)
+{
+    QRect face;
+    for (int y = near.top(); y <= near.bottom(); ++y)
+        for (int x = near.left(); x <= near.right(); ++x)
+            if (window.pixelColor(x, y) == Yellow)
+                face |= QRect(x, y, 1, 1);
+    return face;
+}
+
+// Every device pixel painted yellow takes the click, at every display scale, also at
+// the right and bottom edges where a scaled pixel's place rounds to the next logical
+// pixel; the pixels round the rectangle take none. A screen reader is told the whole
+// rectangle.
+TEST_F(SetupWindowTest, EveryPaintedPixelOfAMaterialButtonTakesTheClickAndNoneBeside)
+{
+    form1->resize(form1->client()->size() + QSize(4, 4)); // nothing scrolled away
+    QApplication::processEvents();
+    const qreal ratio = form1->devicePixelRatioF();
+    const QImage shown = form1->grab().toImage();
     for (int n = 1; n <= 26; ++n) {
-        const QPoint at = points[n % std::size(points)];
-        QTest::mouseClick(radio(n), Qt::LeftButton, Qt::NoModifier, at);
-        EXPECT_TRUE(radio(n)->isChecked()) << n << " at " << at.x() << "," << at.y();
-        EXPECT_EQ(trialState.MaterialIndex, n);
-        EXPECT_EQ(colourOf(n), Green) << n;
+        const int other = n == 1 ? 2 : 1;
+        const QRect logical(radio(n)->mapTo(form1.get(), QPoint(0, 0)), radio(n)->size());
+        const QRect near(QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio)
+                             .toAlignedRect()
+                             .adjusted(-3, -3, 3, 3));
+        const QRect face = PaintedFace(shown, near);
+        ASSERT_GE(face.width(), int(49 * ratio)) << n;
+        ASSERT_GE(face.height(), int(16 * ratio)) << n;
+        const QRect beside = face.adjusted(-1, -1, 1, 1);
+        for (int y = beside.top(); y <= beside.bottom(); ++y) {
+            for (int x = beside.left(); x <= beside.right(); ++x) {
+                const bool edge =
+                    x <= face.left() || x >= face.right() || y <= face.top() || y >= face.bottom();
+                if (!edge)
+                    continue;
+                QTest::mouseClick(radio(other), Qt::LeftButton);
+                ClickDevicePixel(*form1, {x, y});
+                EXPECT_EQ(radio(n)->isChecked(), face.contains(x, y))
+                    << n << " at device pixel " << x << "," << y << " of face " << face.x() << ","
+                    << face.y() << " " << face.width() << "x" << face.height();
+            }
+        }
+        EXPECT_EQ(trialState.MaterialIndex, radio(n)->isChecked() ? n : other);
 
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(radio(n));
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->rect(), QRect(radio(n)->mapToGlobal(QPoint(0, 0)), QSize(50, 17)));
+    }
+}
+
+// A press on a button that the view's edge cuts scrolls nothing, so that the release
+// lands on it and checks it in one click; Tab still brings the focus into view.
+TEST_F(SetupWindowTest, AClickOnAButtonTheViewCutsChecksItWithoutScrolling)
+{
+    form1->resize(500, 300);
+    QApplication::processEvents();
+    QScrollBar* vertical = form1->verticalScrollBar();
+    QScrollBar* horizontal = form1->horizontalScrollBar();
+    horizontal->setValue(radio(3)->x() + 20 - form1->viewport()->width()); // right part cut
+    vertical->setValue(radio(3)->y() + 8 - form1->viewport()->height());   // lower part cut
+    const int left = horizontal->value();
+    const int top = vertical->value();
+    const QPoint visible(10, 3);
+    ASSERT_TRUE(form1->viewport()->rect().contains(radio(3)->mapTo(form1->viewport(), visible)));
+    QTest::mousePress(radio(3), Qt::LeftButton, Qt::NoModifier, visible);
+    EXPECT_EQ(QApplication::focusWidget(), radio(3));
+    EXPECT_EQ(horizontal->value(), left);
+    EXPECT_EQ(vertical->value(), top);
+    QTest::mouseRelease(radio(3), Qt::LeftButton, Qt::NoModifier, visible);
+    EXPECT_TRUE(radio(3)->isChecked());
+    EXPECT_EQ(trialState.MaterialIndex, 3);
+
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(ShownInView(*form1, *QApplication::focusWidget()));
+}
+
+// The cut to the fields' limit keeps characters whole: a pair of surrogates and a
+// letter with its combining marks go in whole or not at all, wherever the paste lands.
+TEST_F(SetupWindowTest, TheFieldsLimitCutsAtACharacterBoundary)
+{
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString accented = QStringLiteral("e\u0301\u0302");
+    struct Row {
+        const char* name;
+        QString before;
+        int cursor;
+        QString pasted;
+        QString after;
+    };
+    const Row rows[] = {
+        {"pairAcrossTheLimit", QString(999, u'1'), 999, emoji + emoji, QString(999, u'1')},
+        {"pairWithinTheLimit", QString(998, u'1'), 998, emoji + emoji, QString(998, u'1') + emoji},
+        {"marksAcrossTheLimit", QString(998, u'1'), 998, accented, QString(998, u'1')},
+        {"marksWithinTheLimit", QString(996, u'1'), 996, accented + accented,
+         QString(996, u'1') + accented},
+        {"intoTheMiddle", QStringLiteral("12"), 1, QString(997, u'9') + emoji,
+         QStringLiteral("1") + QString(997, u'9') + QStringLiteral("2")},
+        {"nothingFits", QString(1000, u'1'), 500, QStringLiteral("7"), QString(1000, u'1')},
+    };
+    for (const Row& row : rows) {
+        form1->Edit1->setText(row.before);
+        form1->Edit1->setCursorPosition(row.cursor);
+        QApplication::clipboard()->setText(row.pasted);
+        form1->Edit1->paste();
+        EXPECT_EQ(form1->Edit1->text(), row.after) << row.name;
+    }
+}
+
+// The message reads left to right whatever the field holds: a right-to-left override
+// or Hebrew stays inside its own isolate, and the field's text shows whole.
+TEST_F(SetupWindowTest, TheMessageKeepsItsDirectionWhateverTheFieldHolds)
+{
+    QTest::mouseClick(radio(1), Qt::LeftButton);
+    for (const QString& typed : {QStringLiteral("12\u202E34"), QStringLiteral("שלום")}) {
+        form1->Edit1->setText(typed);
+        const auto boxes = AnswerModalBoxes([&] { form1->Button1->click(); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("'\u2068") + typed +
+                                     QStringLiteral("\u2069' is not a valid integer value."));
     }
 }
 
@@ -299,9 +426,7 @@ TEST_F(SetupWindowTest, APastedMegabyteIsCutToTheLimitAndRefusedWithABoxThatFits
     form1->Edit2->selectAll();
     form1->Edit2->paste();
     const QString kept = form1->Edit2->text();
-    EXPECT_EQ(kept, QString(form1->Edit2->maxLength(), u'9'));
-    EXPECT_GE(kept.size(), 1000);
-    EXPECT_LE(kept.size(), 100'000);
+    EXPECT_EQ(kept, QString(1000, u'9'));
     const auto boxes = AnswerModalBoxes([&] { form1->Button1->click(); });
     ASSERT_EQ(boxes.size(), 1u);
     const QString whole = u'\'' + kept + QStringLiteral("' is not a valid integer value.");
