@@ -15,6 +15,7 @@ public:
     void setFaceColour(const QColor& colour);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -22,10 +23,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    enum class Holders { Included, Ignored };
+    // The face's device pixels for the button's top-left corner at this device
+    // position, kept within the widgets that hold the button or not.
+    QRect face(QPointF deviceOrigin, qreal ratio, Holders holders) const;
+    void notePointer(const QMouseEvent* event);
+
     // Qt hands hitButton the pointer's place rounded to a whole logical pixel, which
     // cannot tell the device pixels apart, so the handlers note it exactly first, in
     // the window's coordinates.
     QPointF m_pointer;
+    bool m_fromWindowSystem = false;
 };
 
 // The device pixels of a face of this size whose top-left corner falls at this device

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -235,5 +236,74 @@ TEST(IndentationView, ADrawingIsShownAfterItsHandlerHasReturned)
     QApplication::processEvents();
     EXPECT_EQ(counter.paints, 1);
 }
+
+} // namespace
+
+namespace {
+
+// The lengths of the black runs met along a line of device pixels across the picture.
+std::vector<int> BlackRunsAlong(const QImage& picture, QPoint from, QPoint step)
+{
+    std::vector<int> runs;
+    int run = 0;
+    for (QPoint p = from; picture.rect().contains(p); p += step) {
+        if (picture.pixel(p) == Black) {
+            ++run;
+        } else if (run > 0) {
+            runs.push_back(run);
+            run = 0;
+        }
+    }
+    if (run > 0)
+        runs.push_back(run);
+    return runs;
+}
+
+struct OutlineRow {
+    const char* name;
+    double ratio;
+    int lineWidth;
+};
+
+class OutlineOnDevicePixels : public testing::TestWithParam<OutlineRow> {};
+
+// On a display of fractional ratio the circle's outline is as wide as a grid line all
+// round, measured across it along both axes and both diagonals through its centre.
+TEST_P(OutlineOnDevicePixels, OneWidthAllRound)
+{
+    const OutlineRow row = GetParam();
+    IndentationView view;
+    view.drawMagnifiedView(4.3711);
+    QImage screen(int(std::lround(450 * row.ratio)), int(std::lround(300 * row.ratio)),
+                  QImage::Format_RGB32);
+    screen.setDevicePixelRatio(row.ratio);
+    view.render(&screen);
+    const QPoint centre(int(220 * row.ratio), int(150 * row.ratio));
+    for (const QPoint step : {QPoint(1, 0), QPoint(0, 1)}) {
+        // From inside the frame's line to past the circle, on either side.
+        const std::vector<int> forward = BlackRunsAlong(screen, centre, step);
+        const std::vector<int> backward = BlackRunsAlong(screen, centre, -step);
+        ASSERT_GE(forward.size(), 1u);
+        ASSERT_GE(backward.size(), 1u);
+        EXPECT_EQ(forward.front(), row.lineWidth) << step.x() << "," << step.y();
+        EXPECT_EQ(backward.front(), row.lineWidth) << step.x() << "," << step.y();
+    }
+    // Across the outline at 45°, measured radially: pixels whose centres lie within
+    // one line width inside the circle's edge.
+    for (const QPoint step : {QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1), QPoint(-1, -1)}) {
+        const std::vector<int> runs = BlackRunsAlong(screen, centre, step);
+        ASSERT_GE(runs.size(), 1u);
+        EXPECT_LE(runs.front(), row.lineWidth + 1) << step.x() << "," << step.y();
+        EXPECT_GE(runs.front(), 1) << step.x() << "," << step.y();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, OutlineOnDevicePixels,
+                         testing::Values(OutlineRow{"ratio125", 1.25, 1},
+                                         OutlineRow{"ratio150", 1.5, 2},
+                                         OutlineRow{"ratio175", 1.75, 2}),
+                         [](const testing::TestParamInfo<OutlineRow>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace
