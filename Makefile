@@ -41,7 +41,7 @@ WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-
 windows: windows-setup
 	packaging/windows/make-windows.sh build-windows
 
-test-windows: windows
+test-windows: setup windows
 	tests/wine/run-windows-tests.sh build-windows $(BUILD)
 
 windows-setup:
