@@ -8,7 +8,8 @@
 #       by a click, D 5 and P 750 by typing; runs the trial to tick 60; magnifies, lays
 #       the grid; a screenshot of each step and the magnified view alone in SHOTS
 #   tests/wine/trial-test.sh missing-scheme FOLDER SHOTS PROGRAM...
-#       FOLDER lacks схема-1.jpg: the message box the trial's start brings, in SHOTS
+#       FOLDER lacks схема-1.jpg: material 1 and the trial's start bring the message
+#       box, in SHOTS
 set -euo pipefail
 mode=$1 folder=$2 shots=$3
 shift 3
@@ -58,22 +59,26 @@ if [ "$mode" = trial ]; then
     [ "$(outer_frame "$setup")" = "168 12 1154 986" ] ||
         fail "setup window's outer frame: $(outer_frame "$setup"), not 168 12 1154 986"
     shot 01-setup-window
-    click $((sx + 1010 + 30)) $((sy + 168 + 8))
+fi
+click $((sx + 1010 + 30)) $((sy + 168 + 8))
+if [ "$mode" = trial ]; then
     shot 02-material-1
     type_into $((sx + 839 + 50)) $((sy + 8 + 15)) 5
     type_into $((sx + 839 + 50)) $((sy + 40 + 15)) 750
     shot 03-ball-and-load-typed
 fi
 click $((sx + 560 + 280)) $((sy + 752 + 40))
+
 trial=$(window "Испытание") || { echo "FAIL: no trial window"; exit 1; }
 sleep 1
 read -r tx ty _ < <(client_area "$trial")
 
+# The first scheme picture is read when the trial starts.
 if [ "$mode" = missing-scheme ]; then
-    box=$(window Brinell 3) || { click $((tx + 776 + 52)) $((ty + 304 + 48)); box=$(window Brinell); } ||
-        { echo "FAIL: no message box"; exit 1; }
-    shot 01-missing-scheme-message
-    xdotool windowactivate --sync "$box" key Return 2>/dev/null || xdotool key Return
+    click $((tx + 776 + 52)) $((ty + 304 + 48))
+    box=$(window Brinell) || { echo "FAIL: no message box"; exit 1; }
+    shot 01-missing-scheme-message 1
+    xdotool key Return
     exit 0
 fi
 
