@@ -6,10 +6,11 @@
 #   make test-windows  the Windows build's tests under Wine
 
 BUILD := build
-PACKAGES := qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	cmake ninja-build pkg-config g++ clang fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils imagemagick \
+PACKAGES := qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
+	cmake ninja-build pkg-config g++ clang fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils openbox imagemagick \
 	dpkg-dev desktop-file-utils appstream libclang-rt-14-dev xdotool poppler-utils \
-	qt6-translations-l10n lintian rpm rpmlint cpio man-db librsvg2-bin libxml2-utils
+	qt6-translations-l10n lintian rpm rpmlint cpio man-db librsvg2-bin libxml2-utils \
+	libxlsxwriter-dev python3-openpyxl locales qt6-tools-dev qt6-l10n-tools
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test build setup package

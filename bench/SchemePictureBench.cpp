@@ -169,7 +169,7 @@ void SchemeLoadAndFirstPaint(benchmark::State& state, const PictureKind& kind)
 {
     const SchemeFolder folder(kind);
     const std::string fileName = kind.fileName();
-    PictureBox box(nullptr);
+    PictureBox box(nullptr, [](std::string_view) {});
     box.resize(SchemeWidth, SchemeHeight);
     QImage screen(SchemeWidth, SchemeHeight, QImage::Format_RGB32);
     box.render(&screen);

@@ -1,6 +1,7 @@
 #include "windows/FormWindow.h"
 
 #include "model/TColor.h"
+#include "windows/Controls.h"
 #include "windows/ScreenPlacement.h"
 
 #include <QApplication>
@@ -11,15 +12,6 @@ namespace {
 
 // The room left round a control scrolled into view: the design's own margin.
 constexpr int ScrollMargin = 8;
-
-void PaintBackground(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(clPaleGreen.red, clPaleGreen.green, clPaleGreen.blue));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 // Scrolls the least distance that shows the stretch from start to end, with the margin
 // round it, in a view of this length; a stretch longer than the view shows its start.
@@ -44,9 +36,9 @@ FormWindow::FormWindow(const QString& caption, const QRect& outerFrame)
     // The window itself never takes the focus; its controls do.
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
-    PaintBackground(this);
-    PaintBackground(viewport());
-    PaintBackground(m_client);
+    SetBackground(this, clPaleGreen);
+    SetBackground(viewport(), clPaleGreen);
+    SetBackground(m_client, clPaleGreen);
     setWidget(m_client);
     // Near the outer frame's place until the window is shown and placed exactly.
     const qreal ratio = devicePixelRatioF();

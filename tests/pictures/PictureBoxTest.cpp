@@ -50,7 +50,7 @@ protected:
     PictureBox* makeBox(int width, int height,
                         PictureBox::Fitting fitting = PictureBox::Fitting::NaturalSize)
     {
-        auto* box = new PictureBox(&m_window, fitting);
+        auto* box = new PictureBox(&m_window, ReportFailure, fitting);
         box->setGeometry(Left, Top, width, height);
         return box;
     }
