@@ -1,10 +1,12 @@
 #include "model/IndentDiameter.h"
+#include "model/ArithmeticMode.h"
 #include "model/MaterialCatalogue.h"
 #include "model/ProgramError.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -126,7 +128,11 @@ TEST(IndentDiameter, SameBitsOnEveryPlatform)
 {
     // Every bit of the stored double, as the Linux build computes it in 64-bit
     // precision; the Windows build must give the same. The last case, next to the
-    // load where the difference goes negative, fails outright in 53-bit precision.
+    // load where the difference goes negative, fails outright in 53-bit precision,
+    // which is where Windows starts a thread and which the program's mode must undo.
+    const std::uint16_t doublePrecision = 0x027f;
+    asm volatile("fldcw %0" : : "m"(doublePrecision));
+    SetArithmeticMode();
     struct Case {
         std::int32_t ball;
         std::int32_t load;
