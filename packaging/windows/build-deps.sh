@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds, once, the libraries the Windows build needs and Debian ships no Windows
-# build of: Qt (Core, Gui, Widgets and the Windows platform plugin), libjpeg-turbo and
-# googletest, cross-compiled with MinGW-w64 from Debian's own sources into a cache
+# build of: Qt (Core, Gui, Widgets and the Windows platform plugin), libjpeg-turbo,
+# libxlsxwriter with zlib, and googletest, cross-compiled with MinGW-w64 from Debian's own sources into a cache
 # outside the work tree. Each is keyed by its version and options, so a change makes a
 # new one and a rerun reuses or continues the old one (an interrupted Qt build goes on
 # in the same build folder).
@@ -41,6 +41,10 @@ jpeg_options=(
     -DWITH_JPEG8=OFF -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON
 )
 gtest_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=OFF)
+# The key's workbook library, static and with a static zlib in the same prefix, so
+# that its pkg-config "-lxlsxwriter -lz" links and no DLL is added.
+xlsx_options=(-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTS=OFF
+    -DBUILD_EXAMPLES=OFF)
 
 key() { printf '%s\n' "$@" | cat - "$toolchain" | sha256sum | cut -c1-10; }
 qt_dir=$cache/qt-$qt_version-$(key "${qt_options[@]}")
@@ -48,10 +52,14 @@ jpeg_version=${jpeg_host#*:} # without the epoch: the prefixes are joined by col
 jpeg_dir=$cache/libjpeg-turbo-${jpeg_version%%-*}-$(key "${jpeg_options[@]}")
 gtest_version=$(dpkg-query -W -f='${Version}' googletest)
 gtest_dir=$cache/googletest-${gtest_version%%-*}-$(key "${gtest_options[@]}")
-prefixes=$qt_dir/install:$jpeg_dir/install:$gtest_dir/install
+xlsx_host=$(dpkg-query -W -f='${source:Version}' libxlsxwriter-dev)
+zlib_host=$(dpkg-query -W -f='${source:Version}' zlib1g-dev)
+zlib_version=${zlib_host#*:}
+xlsx_dir=$cache/libxlsxwriter-${xlsx_host%%-*}-zlib-${zlib_version%%.dfsg*}-$(key "${xlsx_options[@]}")
+prefixes=$qt_dir/install:$jpeg_dir/install:$xlsx_dir/install:$gtest_dir/install
 
 if [ "${1:-}" = --check ]; then
-    for d in "$qt_dir" "$jpeg_dir" "$gtest_dir"; do
+    for d in "$qt_dir" "$jpeg_dir" "$xlsx_dir" "$gtest_dir"; do
         [ -e "$d/install/.complete" ] || { echo "missing: $d"; exit 1; }
     done
     echo "PREFIXES=$prefixes"
@@ -112,6 +120,23 @@ if [ ! -e "$jpeg_dir/install/.complete" ]; then
     build_cmake "$jpeg_dir" "$src_dir" "${jpeg_options[@]}" 2>&1 | tee "$jpeg_dir.log"
 fi
 build_cmake "$gtest_dir" /usr/src/googletest "${gtest_options[@]}" 2>&1 | tee "$gtest_dir.log"
+
+# zlib's static library under the name "-lz" finds, then libxlsxwriter over it.
+build_xlsxwriter() {
+    fetch_source zlib "$zlib_host"
+    cmake -S "$src_dir" -B "$xlsx_dir/zlib-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release
+    nice -n 19 cmake --build "$xlsx_dir/zlib-build" --target zlibstatic
+    mkdir -p "$xlsx_dir/install/lib" "$xlsx_dir/install/include"
+    cp "$xlsx_dir/zlib-build/libzlibstatic.a" "$xlsx_dir/install/lib/libz.a"
+    cp "$src_dir/zlib.h" "$xlsx_dir/zlib-build/zconf.h" "$xlsx_dir/install/include/"
+    fetch_source libxlsxwriter "$xlsx_host"
+    build_cmake "$xlsx_dir" "$src_dir" "${xlsx_options[@]}"
+}
+if [ ! -e "$xlsx_dir/install/.complete" ]; then
+    mkdir -p "$xlsx_dir"
+    build_xlsxwriter 2>&1 | tee "$xlsx_dir.log"
+fi
 
 if [ ! -e "$qt_dir/install/.complete" ]; then
     fetch_source qt6-base "$host_qt"
