@@ -81,6 +81,13 @@ SANITIZER_OPTIONS := \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/hardening/lsan.supp:print_suppressions=0 \
 	GTEST_FILTER=-RealWindowTest.AWholeTrialWithTheRealTimer
 
+# The two fuzzers of the suite, each for FUZZ_SECONDS instead of the suite's few seconds.
+FUZZ_SECONDS := 600
+.PHONY: fuzz
+fuzz: build
+	sh tests/pictures/fuzz/run-fuzzer.sh clang++ $(CURDIR) $(BUILD)/tests/pictures/fuzz $(FUZZ_SECONDS)
+	sh tests/model/fuzz/run-fuzzer.sh clang++ $(CURDIR) $(BUILD)/tests/hardening/strtoint-fuzz $(FUZZ_SECONDS)
+
 .PHONY: sanitizer-build sanitizer-test
 sanitizer-test: sanitizer-build
 	cd $(SANITIZER_BUILD) && $(SANITIZER_OPTIONS) QT_QPA_PLATFORM=offscreen \

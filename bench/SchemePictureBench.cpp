@@ -60,7 +60,7 @@ std::vector<unsigned char> CostliestAllowed(const PictureKind& kind)
     std::vector<unsigned char> costliest = picture;
     for (int copies = 1;; ++copies) {
         std::vector<unsigned char> more = WithScanRepeated(picture, 5, copies, ScanData::Kept);
-        if (DecodingWork::BeforeFirstRow(more) > DecodingWork::Budget)
+        if (DecodingWork::ToShow(more, SchemeHeight) > DecodingWork::Budget)
             return costliest;
         costliest = std::move(more);
     }

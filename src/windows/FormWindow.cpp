@@ -93,17 +93,20 @@ void FormWindow::scrollIntoView(QWidget* focused)
 
 // Qt places a window it shows by its own scaled geometry, so the window is placed
 // again in screen pixels once shown: where it first opens, or where it stood when it
-// was hidden.
+// was hidden. Shown again, it keeps the frame it had: the window manager frames it
+// anew where Qt already has it, which Qt would not report by a move or a resize.
 void FormWindow::setVisible(bool visible)
 {
     const bool hidden = !isVisible();
     if (!visible && !hidden) {
         m_outerFrame = OuterFrameOnScreen(this);
-        m_framed = false; // the window manager frames it anew when it shows again
+        m_frame = FrameOnScreen(this);
     }
     QScrollArea::setVisible(visible);
-    if (visible && hidden)
-        PlaceOuterFrame(this, m_outerFrame);
+    if (visible && hidden) {
+        m_framed = !m_frame.isNull();
+        PlaceOuterFrame(this, m_outerFrame, m_frame);
+    }
 }
 
 void FormWindow::moveEvent(QMoveEvent* event)
@@ -127,8 +130,11 @@ void FormWindow::resizeEvent(QResizeEvent* event)
 // no frame and the first placing stands.
 void FormWindow::fitOuterFrame()
 {
-    if (m_framed || !isVisible() || FrameOnScreen(this).isNull())
+    if (m_framed || !isVisible())
+        return;
+    m_frame = FrameOnScreen(this);
+    if (m_frame.isNull())
         return;
     m_framed = true;
-    PlaceOuterFrame(this, m_outerFrame);
+    PlaceOuterFrame(this, m_outerFrame, m_frame);
 }

@@ -117,9 +117,8 @@ QMargins FrameOnScreen(const QWidget* window)
 
 // The window asks to be placed with its frame's top-left corner at the given place;
 // the window manager puts the frame there and the window inside it.
-void PlaceOuterFrame(QWidget* window, const QRect& outerFrame)
+void PlaceOuterFrame(QWidget* window, const QRect& outerFrame, const QMargins& frame)
 {
-    const QMargins frame = FrameOnScreen(window);
     const QSize client = outerFrame.size().shrunkBy(frame);
     xcb_connection_t* connection = XConnection();
     if (!connection) {

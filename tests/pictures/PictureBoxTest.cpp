@@ -13,6 +13,7 @@
 #include <fstream>
 #include <jerror.h>
 #include <jpeglib.h>
+#include <malloc.h>
 
 #include <sys/resource.h>
 
@@ -308,6 +309,8 @@ class AddressSpaceLimit {
 public:
     explicit AddressSpaceLimit(rlim_t headroom)
     {
+        // Heap that earlier tests freed would otherwise take allocations past the limit.
+        malloc_trim(0);
         getrlimit(RLIMIT_AS, &m_previous);
         std::ifstream statm("/proc/self/statm");
         rlim_t pages = 0;
