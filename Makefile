@@ -35,7 +35,8 @@ build: setup
 # and the sources packaging/windows/build-deps.sh builds Qt, libjpeg-turbo and
 # googletest from; Wine, with its own fonts, for the tests.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64 nasm nsis \
-	dpkg-dev googletest qt6-base-dev-tools qt6-translations-l10n libjpeg62-turbo-dev \
+	dpkg-dev googletest qt6-base-dev-tools qt6-translations-l10n qt6-tools-dev qt6-l10n-tools \
+	libjpeg62-turbo-dev libxlsxwriter-dev zlib1g-dev \
 	cmake ninja-build wine wine64 fonts-wine xvfb openbox xdotool x11-utils imagemagick python3
 
 .PHONY: windows test-windows windows-setup
