@@ -32,8 +32,8 @@ build: setup
 	cmake --build $(BUILD)
 
 # The Windows build: Debian's MinGW-w64 and NSIS, the host's Qt tools and translations
-# and the sources packaging/windows/build-deps.sh builds Qt, libjpeg-turbo and
-# googletest from; Wine, with its own fonts, for the tests.
+# and the sources packaging/windows/build-deps.sh builds Qt, libjpeg-turbo, libxlsxwriter,
+# zlib and googletest from; Wine, with its own fonts, for the tests.
 WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64 nasm nsis \
 	dpkg-dev googletest qt6-base-dev-tools qt6-translations-l10n qt6-tools-dev qt6-l10n-tools \
 	libjpeg62-turbo-dev libxlsxwriter-dev zlib1g-dev \

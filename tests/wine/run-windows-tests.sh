@@ -3,7 +3,8 @@
 # `make windows` has built build-windows/. In a fresh Wine prefix set to Windows 10, on
 # an Xvfb display with openbox:
 #   - the model's and the key's test programs, cross-built;
-#   - brinell-key.exe --variants 25 --seed X --csv gives the Linux build's bytes;
+#   - brinell-key.exe --variants 25 --seed X --csv gives the Linux build's bytes, and
+#     writes its sheet, workbook and Moodle bank under Russian names;
 #   - a whole trial with the program from the unpacked zip: windows at their places,
 #     a screenshot of each step, the magnified view under the grid pixel for pixel the
 #     Linux program's; without схема-1.jpg, the message box;
@@ -47,6 +48,17 @@ seed="ИС-21"
 wine "$folder/brinell-key.exe" --variants 25 --seed "$seed" --csv >"$out/key-windows.csv" ||
     fail "brinell-key.exe exit status $?"
 cmp "$out/key-linux.csv" "$out/key-windows.csv" || fail "the key's CSV differs from the Linux build's"
+
+step "brinell-key's files under Russian names"
+files=$out/key-files
+mkdir -p "$files"
+(cd "$files" && wine "$folder/brinell-key.exe" --variants 5 --seed "$seed" --pdf листы.pdf \
+    --xlsx группа.xlsx --moodle вопросы.xml >/dev/null) || fail "brinell-key.exe exit status $?"
+"$linux/src/key/brinell-key" --variants 5 --seed "$seed" --moodle "$files/moodle-linux.xml" >/dev/null
+cmp "$files/moodle-linux.xml" "$files/вопросы.xml" || fail "the Moodle bank differs from Linux's"
+for name in листы.pdf группа.xlsx; do
+    [ -s "$files/$name" ] || fail "no $name"
+done
 
 step "a whole trial"
 tests/wine/trial-test.sh trial "$folder" "$out/shots-windows" wine "$folder/brinell.exe" ||
