@@ -2,7 +2,7 @@
 # `make test-windows`: the Windows build's tests under Wine (README, "Windows"), after
 # `make windows` has built build-windows/. In a fresh Wine prefix set to Windows 10, on
 # an Xvfb display with openbox:
-#   - the model's and the key's test programs, cross-built;
+#   - the model's, the key's and the scheme files' test programs, cross-built;
 #   - brinell-key.exe --variants 25 --seed X --csv gives the Linux build's bytes, and
 #     writes its sheet, workbook and Moodle bank under Russian names;
 #   - a whole trial with the program from the unpacked zip: windows at their places,
@@ -20,17 +20,21 @@ failures=0
 step() { echo "== $*"; }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-cmake --build "$windows" --target model_tests key_tests
+cmake --build "$windows" --target model_tests key_tests scheme_file_tests
 [ -e "$linux/build.ninja" ] || cmake -S . -B "$linux" -G Ninja
 cmake --build "$linux" --target brinell brinell-key
 
 . tests/wine/wine-session.sh
 rm -rf "$out"
 wine_session_start "$out"
-# The test programs find the compiler's runtime DLLs where the cross compiler keeps them.
+# The test programs find the compiler's runtime DLLs where the cross compiler keeps
+# them, and Qt's and libjpeg's in the cache.
 runtime=
 for dll in libstdc++-6.dll libwinpthread-1.dll; do
     runtime="$runtime;$(winepath -w "$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")"
+done
+for prefix in ${BRINELL_WINDOWS_PREFIXES//:/ }; do
+    runtime="$runtime;$(winepath -w "$prefix/bin")"
 done
 export WINEPATH=${runtime#;}
 
