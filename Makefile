@@ -1,6 +1,9 @@
 # The two commands of the README, each working on a fresh Debian 12 machine:
 #   make run    install what is missing, build, start the simulator in schemes/
 #   make test   the same set-up, then every test, headless
+# and the Windows build (README, "Windows"):
+#   make windows       the zip and the installer in build-windows/
+#   make test-windows  the Windows build's tests under Wine
 
 BUILD := build
 PACKAGES := qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
@@ -27,6 +30,24 @@ package: build
 build: setup
 	cmake -S . -B $(BUILD) -G Ninja
 	cmake --build $(BUILD)
+
+# The Windows build: Debian's MinGW-w64 and NSIS, the host's Qt tools and translations
+# and the sources packaging/windows/build-deps.sh builds Qt, libjpeg-turbo, libxlsxwriter,
+# zlib and googletest from; Wine, with its own fonts, for the tests.
+WINDOWS_PACKAGES := g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64 nasm nsis \
+	dpkg-dev googletest qt6-base-dev-tools qt6-translations-l10n qt6-tools-dev qt6-l10n-tools \
+	libjpeg62-turbo-dev libxlsxwriter-dev zlib1g-dev \
+	cmake ninja-build wine wine64 fonts-wine xvfb openbox xdotool x11-utils imagemagick python3
+
+.PHONY: windows test-windows windows-setup
+windows: windows-setup
+	packaging/windows/make-windows.sh build-windows
+
+test-windows: setup windows
+	tests/wine/run-windows-tests.sh build-windows $(BUILD)
+
+windows-setup:
+	@$(MAKE) --no-print-directory setup PACKAGES="$(WINDOWS_PACKAGES)"
 
 # Installs only the packages that are not there yet.
 setup:

@@ -1,5 +1,6 @@
 #include "key/ReplacingFile.h"
 
+#include "key/FileName.h"
 #include "key/KeyMessage.h"
 #include "key/SeededDraw.h"
 
@@ -28,19 +29,19 @@ ReplacingFile::ReplacingFile(std::string target) : m_target(std::move(target))
 {
     namespace fs = std::filesystem;
     std::error_code error;
-    const fs::file_status status = fs::status(m_target, error);
+    const fs::file_status status = fs::status(PathOf(m_target), error);
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         m_temporary = m_target;
         m_direct = true;
         return;
     }
-    m_replaced = fs::is_symlink(fs::symlink_status(m_target, error))
-                     ? fs::weakly_canonical(m_target, error).string()
+    m_replaced = fs::is_symlink(fs::symlink_status(PathOf(m_target), error))
+                     ? NameOf(fs::weakly_canonical(PathOf(m_target), error))
                      : m_target;
-    // "x" opens only a file that does not exist yet, so no other file is overwritten.
+    // Only a file that does not exist yet is opened, so no other file is overwritten.
     for (int attempt = 0; attempt < 10; ++attempt) {
         const std::string name = m_replaced + ".part-" + RandomSeed();
-        if (std::FILE* file = std::fopen(name.c_str(), "wbx")) {
+        if (std::FILE* file = OpenForWriting(name, FileCreation::NewOnly)) {
             std::fclose(file);
             m_temporary = name;
             return;
@@ -53,13 +54,15 @@ ReplacingFile::ReplacingFile(std::string target) : m_target(std::move(target))
 
 ReplacingFile::~ReplacingFile()
 {
+    std::error_code ignored;
     if (!m_committed && !m_direct)
-        std::remove(m_temporary.c_str());
+        std::filesystem::remove(PathOf(m_temporary), ignored);
 }
 
 void ReplacingFile::write(std::string_view bytes)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(m_temporary.c_str(), "wb"));
+    std::unique_ptr<std::FILE, FileCloser> file(
+        OpenForWriting(m_temporary, FileCreation::Replacing));
     if (!file)
         fail(SystemReason());
     if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
@@ -74,7 +77,7 @@ void ReplacingFile::commit()
     if (m_direct)
         return;
     std::error_code error;
-    std::filesystem::rename(m_temporary, m_replaced, error);
+    std::filesystem::rename(PathOf(m_temporary), PathOf(m_replaced), error);
     if (error)
         fail(error.message());
     m_committed = true;

@@ -1,5 +1,6 @@
 #include "key/StudentList.h"
 
+#include "key/FileName.h"
 #include "key/KeyMessage.h"
 #include "key/Variants.h"
 
@@ -58,9 +59,9 @@ std::string Trimmed(const std::string& line)
 std::vector<std::string> ReadStudentList(const std::string& fileName)
 {
     // A folder opens as a file would, and reads as an empty one.
-    if (std::filesystem::is_directory(fileName))
+    if (std::filesystem::is_directory(PathOf(fileName)))
         throw ListError(fileName, std::strerror(EISDIR));
-    std::ifstream file(fileName, std::ios::binary);
+    std::ifstream file(PathOf(fileName), std::ios::binary);
     if (!file)
         throw ListError(fileName, std::strerror(errno));
     std::ostringstream bytes;

@@ -1,5 +1,6 @@
 #include "key/VariantWorkbook.h"
 
+#include "key/FileName.h"
 #include "key/KeyMessage.h"
 #include "key/ReplacingFile.h"
 #include "key/VariantKey.h"
@@ -168,7 +169,7 @@ void WriteVariantWorkbook(const std::string& fileName, const VariantGroup& group
 {
     const CNumericLocale numbers;
     ReplacingFile file(fileName);
-    Workbook book(file.temporaryPath());
+    Workbook book(NarrowName(file.temporaryPath()));
     if (!book.get())
         file.fail(Message("the workbook cannot be made"));
     const std::vector<std::string> fields = WorkbookFields(group);

@@ -1,5 +1,6 @@
 #include "key/AnswerKey.h"
 #include "key/FileSizeSignal.h"
+#include "key/KeyConsole.h"
 #include "key/KeyMessage.h"
 #include "key/KeyTranslation.h"
 #include "key/MoodleQuestions.h"
@@ -15,7 +16,6 @@
 #include <QGuiApplication>
 
 #include <cerrno>
-#include <clocale>
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
@@ -45,14 +45,12 @@ VariantGroup DealVariants(const AnswerKeyOptions& options)
     return group;
 }
 
-// The sheet needs fonts, not a screen: without a platform named by the user, Qt's
-// offscreen one serves, so that the key runs where no display is. The toolkit is
-// given no argument but the program's name, so that a group such as "-platform" stays
-// a group.
+// The sheet needs fonts, not a screen, so the key runs where no display is. The
+// toolkit is given no argument but the program's name, so that a group such as
+// "-platform" stays a group.
 void WriteSheet(char** argv, const std::string& fileName, const VariantGroup& group)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChooseSheetPlatform();
     int programNameOnly = argv[0] ? 1 : 0;
     QGuiApplication application(programNameOnly, argv);
     WriteVariantSheet(fileName, group);
@@ -87,14 +85,10 @@ int main(int argc, char** argv)
 {
     SetArithmeticMode();
     ReportFileSizeLimitAsWriteError();
-    // The system's reasons (strerror) in the user's language and characters too;
-    // numbers are written without the locale's help.
-    std::setlocale(LC_MESSAGES, "");
-    std::setlocale(LC_CTYPE, "");
+    PrepareKeyConsole();
     InstallKeyTranslation();
     try {
-        const AnswerKeyOptions options =
-            ParseAnswerKeyArguments(std::vector<std::string>(argv + 1, argv + argc));
+        const AnswerKeyOptions options = ParseAnswerKeyArguments(KeyArguments(argc, argv));
         int status = 0;
         if (options.help)
             WriteAnswerKeyUsage(std::cout);

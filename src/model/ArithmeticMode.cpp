@@ -1,16 +1,16 @@
 #include "model/ArithmeticMode.h"
 
 #include <cfenv>
-#if defined(__x86_64__) || defined(__i386__)
-#include <fpu_control.h>
-#endif
+#include <cstdint>
 
 void SetArithmeticMode()
 {
 #if defined(__x86_64__) || defined(__i386__)
-    fpu_control_t word = _FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM |
-                         _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
-    _FPU_SETCW(word);
+    // The x87 control word, loaded directly since only glibc has a header for it:
+    // precision control 11 (64-bit significand), rounding control 00 (to nearest) and
+    // the six fault masks set. Windows starts threads at 53-bit precision.
+    const std::uint16_t controlWord = 0x0300 | 0x003f;
+    asm volatile("fldcw %0" : : "m"(controlWord));
 #endif
     std::fesetround(FE_TONEAREST);
     std::feclearexcept(FE_ALL_EXCEPT);

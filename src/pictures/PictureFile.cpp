@@ -1,23 +1,23 @@
 #include "pictures/PictureFile.h"
 
 #include "model/ProgramError.h"
+#include "pictures/ReadOnlyFile.h"
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
-// The name joined to the working directory, as the message shows it.
+// The name joined to the working directory, as the message shows it: in UTF-8, with
+// the system's separator.
 std::string FullPath(std::string_view bareName)
 {
     std::error_code unknownDirectory;
-    return (std::filesystem::current_path(unknownDirectory) / bareName).string();
+    const std::u8string name(bareName.begin(), bareName.end());
+    const std::u8string path = (std::filesystem::current_path(unknownDirectory) / name).u8string();
+    return std::string(path.begin(), path.end());
 }
 
 // The system's text for an error number without what may trail it.
@@ -33,16 +33,6 @@ std::string SystemReason(int error)
 {
     throw ProgramError("Cannot open file \"" + FullPath(bareName) + "\". " + reason);
 }
-
-// Closes the file however the read ends.
-struct OpenFile {
-    int descriptor;
-    ~OpenFile()
-    {
-        if (descriptor >= 0)
-            ::close(descriptor);
-    }
-};
 
 } // namespace
 
@@ -62,30 +52,24 @@ void RequireJpegExtension(std::string_view fileName)
 
 std::vector<unsigned char> ReadPictureFile(std::string_view bareName)
 {
-    const std::string name(bareName);
-    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
-    const OpenFile file{::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
-    if (file.descriptor < 0)
-        RefuseFile(bareName, SystemReason(errno));
-    struct stat status {};
-    if (::fstat(file.descriptor, &status) != 0)
-        RefuseFile(bareName, SystemReason(errno));
-    // Linux opens a directory for reading; only reading it fails.
-    if (S_ISDIR(status.st_mode))
-        RefuseFile(bareName, SystemReason(EISDIR));
+    ReadOnlyFile file{std::string(bareName)};
+    if (file.openError() != 0)
+        RefuseFile(bareName, SystemReason(file.openError()));
+    ReadOnlyFile::Kind kind{};
+    std::int64_t size = 0;
+    if (const int error = file.status(kind, size); error != 0)
+        RefuseFile(bareName, SystemReason(error));
     // A FIFO or a device has no size to read it whole by; the system's
     // word for that is the one it gives for seeking in a pipe.
-    if (!S_ISREG(status.st_mode))
+    if (kind != ReadOnlyFile::Kind::Regular)
         RefuseFile(bareName, SystemReason(ESPIPE));
-    if (status.st_size > MaxPictureFileBytes)
+    if (size > MaxPictureFileBytes)
         RefuseFile(bareName, SystemReason(EFBIG));
 
-    std::vector<unsigned char> data(static_cast<std::size_t>(status.st_size));
+    std::vector<unsigned char> data(static_cast<std::size_t>(size));
     std::size_t filled = 0;
     while (filled < data.size()) {
-        const ssize_t got = ::read(file.descriptor, data.data() + filled, data.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const std::int64_t got = file.read(data.data() + filled, data.size() - filled);
         if (got < 0)
             RefuseFile(bareName, SystemReason(errno));
         if (got == 0)

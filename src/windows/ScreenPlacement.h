@@ -2,9 +2,9 @@
 
 // A top-level window's outer frame, title bar included, in the screen's own pixels.
 // Qt measures windows in pixels scaled by the display's scale, rounded to whole
-// scaled pixels, so at 1.25 a window could never stand at y 12; on X the window is
-// therefore placed through the window system itself. Elsewhere the nearest scaled
-// place and size serve.
+// scaled pixels, so at 1.25 a window could never stand at y 12; on X and on Windows
+// the window is therefore placed through the window system itself, one file each.
+// Elsewhere the nearest scaled place and size serve.
 
 #include <QMargins>
 #include <QRect>

@@ -11,17 +11,21 @@ namespace {
 
 class StudentListTest : public testing::Test {
 protected:
+    // The list's name in UTF-8, as the key takes it from its command line; a Russian
+    // name, which Windows' narrow calls would not find.
     std::string listOf(const std::string& bytes)
     {
         std::ofstream(m_file, std::ios::binary) << bytes;
-        return m_file.string();
+        const std::u8string name = m_file.u8string();
+        return std::string(name.begin(), name.end());
     }
 
     void TearDown() override { std::filesystem::remove(m_file); }
 
     std::filesystem::path m_file =
         std::filesystem::temp_directory_path() /
-        ("students-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt");
+        (std::filesystem::path(u8"студенты-") +=
+         std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt");
 };
 
 TEST_F(StudentListTest, NamesInListOrderWithoutBlankLinesSpacesOrByteOrderMark)

@@ -1,10 +1,12 @@
 #include "model/IndentDiameter.h"
+#include "model/ArithmeticMode.h"
 #include "model/MaterialCatalogue.h"
 #include "model/ProgramError.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -120,6 +122,43 @@ TEST(IndentDiameter, ExtremeInputsFailOrSucceedWithoutOverflow)
     EXPECT_NO_THROW(ComputeIndentDiameter(INT32_MAX, 20, INT32_MAX));
     EXPECT_NO_THROW(ComputeIndentDiameter(INT32_MAX, 612, INT32_MIN));
     EXPECT_EQ(FailureOf(INT32_MAX, 612, 1), "Invalid floating point operation");
+}
+
+TEST(IndentDiameter, SameBitsOnEveryPlatform)
+{
+    // Every bit of the stored double, as the Linux build computes it in 64-bit
+    // precision; the Windows build must give the same. The last case, next to the
+    // load where the difference goes negative, fails outright in 53-bit precision,
+    // which is where Windows starts a thread and which the program's mode must undo.
+    const std::uint16_t doublePrecision = 0x027f;
+    asm volatile("fldcw %0" : : "m"(doublePrecision));
+    SetArithmeticMode();
+    struct Case {
+        std::int32_t ball;
+        std::int32_t load;
+        std::int32_t hardness;
+        double diameter;
+    };
+    const Case cases[] = {
+        {10, 3000, 190, 0x1.17c02e0c7c8b4p+2},  {10, 3000, 187, 0x1.19de207238cbep+2},
+        {10, 3000, 612, 0x1.3d4ea4160a949p+1},  {10, 3000, 145, 0x1.3da098f0a94b2p+2},
+        {10, 3000, 235, 0x1.f9988c7974fcfp+1},  {10, 3000, 391, 0x1.8b3858bb1b0aap+1},
+        {10, 3000, 433, 0x1.7803606d37e2ep+1},  {10, 3000, 20, 0x1.4192dd01df6e7p+3},
+        {10, 3000, 65, 0x1.c5a6f263282bap+2},   {10, 1000, 40, 0x1.5a9ca07ea6ea9p+2},
+        {10, 1000, 120, 0x1.9b72690cf7024p+1},  {10, 500, 90, 0x1.5172671e49c89p+1},
+        {10, 250, 20, 0x1.f484ed22a3101p+1},    {5, 750, 190, 0x1.17c02e0c7c8b4p+1},
+        {5, 750, 612, 0x1.3d4ea4160a949p+0},    {5, 250, 65, 0x1.1453593fe450ep+1},
+        {5, 62, 20, 0x1.f2983ac141bdcp+0},      {2, 120, 90, 0x1.3b9ae4938ae49p+0},
+        {2, 40, 285, 0x1.ae7b91a6c4ec2p-2},     {1, 30, 217, 0x1.a4302502537dbp-2},
+        {1, 10, 40, 0x1.154a19feebeedp-1},      {10, 1, 612, 0x1.75a71cd92e1e8p-5},
+        {10, 30000, 190, 0x1.4218d029ac0a5p+3}, {7, 1234, 197, 0x1.6226b82d91082p+1},
+        {3, 999, 433, 0x1.a4ba60e27e14dp+0},    {10, 60000, 190, 0x1.c8c88c41ac9b9p+0},
+        {10, 60478, 190, 0x1.3c7e16df6c78cp-4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ball << " " << c.load << " " << c.hardness);
+        EXPECT_EQ(ComputeIndentDiameter(c.load, c.hardness, c.ball), c.diameter);
+    }
 }
 
 } // namespace
