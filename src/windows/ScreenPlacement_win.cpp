@@ -35,7 +35,8 @@ QMargins FrameOnScreen(const QWidget* window)
                     outer.right() - client.right(), outer.bottom() - client.bottom());
 }
 
-void PlaceOuterFrame(QWidget* window, const QRect& outerFrame)
+// Windows sizes the outer rectangle itself, so the frame's share needs no reckoning.
+void PlaceOuterFrame(QWidget* window, const QRect& outerFrame, const QMargins&)
 {
     SetWindowPos(Handle(window), nullptr, outerFrame.x(), outerFrame.y(), outerFrame.width(),
                  outerFrame.height(), SWP_NOZORDER | SWP_NOACTIVATE);
