@@ -7,7 +7,7 @@ PACKAGES := qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libfontconfig-dev libgt
 	cmake ninja-build pkg-config g++ clang fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils imagemagick \
 	dpkg-dev desktop-file-utils appstream libclang-rt-14-dev xdotool poppler-utils \
 	qt6-translations-l10n lintian rpm rpmlint cpio man-db librsvg2-bin libxml2-utils \
-	debhelper devscripts fakeroot ccache
+	debhelper devscripts fakeroot ccache elfutils
 # What the Debian package against Qt 5 needs beyond these, and the clean system's maker.
 QT5_PACKAGES := qtbase5-dev qttranslations5-l10n
 CHROOT_PACKAGES := debootstrap

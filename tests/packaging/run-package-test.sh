@@ -14,7 +14,7 @@ source=$(cd "$(dirname "$0")/../.." && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "$*" >&2; exit 1; }
-group_or_other_writable() { awk '$1 ~ /^.....w|^........w/ {print}'; }
+group_or_other_writable() { awk '$1 !~ /^l/ && $1 ~ /^.....w|^........w/ {print}'; }
 
 # An install to a prefix of one's own points the desktop entry at that prefix, and its files and folders are
 # not writable by others whatever the umask.
@@ -32,7 +32,11 @@ grep -q "<release version=\"$version\"" "$source/packaging/ru.brinell.simulator.
 
 commit=$(git -C "$source" stash create)
 tarball=$("$source/packaging/make-dist.sh" "$scratch/dist" "${commit:-HEAD}")
-command -v ccache > /dev/null && export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=/tmp CCACHE_NOHASHDIR=1
+# The compiler cache, where there is one, named outright: debhelper gives the build a HOME of its own.
+if command -v ccache > /dev/null; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_DIR="$(ccache --get-config cache_dir)" CCACHE_BASEDIR="${TMPDIR:-/tmp}" \
+        CCACHE_NOHASHDIR=1
+fi
 export DEB_BUILD_OPTIONS=nocheck
 (umask 002 && "$source/packaging/build-deb.sh" "$tarball" "$scratch/deb" > /dev/null)
 (umask 022 && "$source/packaging/build-deb.sh" "$tarball" "$scratch/deb-again" > /dev/null)
@@ -74,7 +78,7 @@ for pair in "$root/usr/bin/brinell:brinell" "$root/teacher/usr/bin/brinell-key:b
     file "$program" | grep -q ', stripped'
     id=$(readelf --notes "$program" | sed -n 's/^ *Build ID: //p')
     dpkg-deb --contents "$scratch/deb/$package-dbgsym_${version}_amd64.deb" |
-        grep -q "usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
+        grep "usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" > /dev/null
 done
 
 # The RPMs hold the same files with the same contents, package by package, and the same descriptions; only the
@@ -83,12 +87,14 @@ done
 "$source/packaging/build-rpm.sh" "$tarball" "$scratch/rpm" --without tests > /dev/null
 student_rpm="$scratch/rpm/brinell-$version-1.x86_64.rpm"
 teacher_rpm="$scratch/rpm/brinell-teacher-$version-1.x86_64.rpm"
-rpm --query --package --requires "$student_rpm" | grep -x 'liberation-sans-fonts'
-rpm --query --package --requires "$student_rpm" | grep -x 'hicolor-icon-theme'
-rpm --query --package --requires "$student_rpm" | grep -x 'qt6-qttranslations'
+requires=$(rpm --query --package --requires "$student_rpm")
+for package in liberation-sans-fonts hicolor-icon-theme qt6-qttranslations; do
+    grep -qx "$package" <<< "$requires" || fail "brinell does not require $package."
+done
 ! rpm --query --package --requires "$teacher_rpm" | grep -w '^brinell' || fail "brinell-teacher requires brinell."
 rpmlint --config "$source/packaging/rpmlint.toml" "$student_rpm" "$teacher_rpm" > "$scratch/rpmlint.log" ||
     { cat "$scratch/rpmlint.log"; exit 1; }
+if grep -E ': [EW]: ' "$scratch/rpmlint.log"; then exit 1; fi
 deb_description() { dpkg-deb --field "$1" Description | tail -n +2 | sed 's/^ //; s/^\.$//'; }
 files_in() { (cd "$1" && find . ! -type d ! -path './usr/lib/.build-id/*' ! -path './teacher*' | sort); }
 for pair in "$student:$student_rpm:$root" "$teacher:$teacher_rpm:$root/teacher"; do
@@ -137,7 +143,7 @@ done
 entry="$root/usr/share/applications/brinell.desktop"
 desktop-file-validate "$entry"
 metainfo=$(echo "$root"/usr/share/metainfo/*.metainfo.xml)
-appstreamcli validate --pedantic --no-net "$metainfo"
+appstreamcli validate --pedantic --no-net "$metainfo" > /dev/null
 for image in $(xmllint --xpath '//screenshot/image/text()' "$metainfo"); do
     test -s "$source/docs/$(basename "$image")"
 done
