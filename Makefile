@@ -3,13 +3,14 @@
 #   make test   the same set-up, then every test, headless
 
 BUILD := build
-PACKAGES := qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libgmock-dev libbenchmark-dev \
-	cmake ninja-build pkg-config g++ clang fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils imagemagick \
+PACKAGES := qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev \
+	cmake ninja-build pkg-config g++ clang fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils openbox imagemagick \
 	dpkg-dev desktop-file-utils appstream libclang-rt-14-dev xdotool poppler-utils \
 	qt6-translations-l10n lintian rpm rpmlint cpio man-db librsvg2-bin libxml2-utils \
+	libxlsxwriter-dev python3-openpyxl locales qt6-tools-dev qt6-l10n-tools \
 	debhelper devscripts fakeroot ccache elfutils
 # What the Debian package against Qt 5 needs beyond these, and the clean system's maker.
-QT5_PACKAGES := qtbase5-dev qttranslations5-l10n
+QT5_PACKAGES := qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
 CHROOT_PACKAGES := debootstrap
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
@@ -83,6 +84,13 @@ SANITIZER_OPTIONS := \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/hardening/lsan.supp:print_suppressions=0 \
 	GTEST_FILTER=-RealWindowTest.AWholeTrialWithTheRealTimer
+
+# The two fuzzers of the suite, each for FUZZ_SECONDS instead of the suite's few seconds.
+FUZZ_SECONDS := 600
+.PHONY: fuzz
+fuzz: build
+	sh tests/pictures/fuzz/run-fuzzer.sh clang++ $(CURDIR) $(BUILD)/tests/pictures/fuzz $(FUZZ_SECONDS)
+	sh tests/model/fuzz/run-fuzzer.sh clang++ $(CURDIR) $(BUILD)/tests/hardening/strtoint-fuzz $(FUZZ_SECONDS)
 
 .PHONY: sanitizer-build sanitizer-test
 sanitizer-test: sanitizer-build

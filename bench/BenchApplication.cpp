@@ -1,7 +1,7 @@
 #include "BenchApplication.h"
 
+#include "model/ArithmeticMode.h"
 #include "shell/ApplicationSetup.h"
-#include "shell/ArithmeticMode.h"
 
 namespace {
 

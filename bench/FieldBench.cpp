@@ -2,7 +2,7 @@
 // of the caret repaints it. The paste is a million characters; the field keeps what
 // its limit lets in.
 
-#include "shell/TrialState.h"
+#include "model/TrialState.h"
 #include "windows/Unit1.h"
 
 #include <QApplication>

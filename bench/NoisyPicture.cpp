@@ -1,4 +1,5 @@
 #include "NoisyPicture.h"
+#include "PictureFixtures.h"
 
 #include <cmath>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared before it
@@ -53,15 +54,8 @@ std::vector<unsigned char> Pixels(int width, int height)
 std::vector<unsigned char> NoisyJpeg(int width, int height, JpegCoding coding)
 {
     const std::vector<unsigned char> rgb = Pixels(width, height);
-    jpeg_compress_struct compressor{};
-    jpeg_error_mgr errors{};
-    // libjpeg's own error handler ends the run with its message; the encoder meets no
-    // fault on pixels made here.
-    compressor.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&compressor);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&compressor, &buffer, &size);
+    MemoryCompressor memory;
+    jpeg_compress_struct& compressor = memory.compressor;
     compressor.image_width = static_cast<JDIMENSION>(width);
     compressor.image_height = static_cast<JDIMENSION>(height);
     compressor.input_components = 3;
@@ -75,9 +69,5 @@ std::vector<unsigned char> NoisyJpeg(int width, int height, JpegCoding coding)
         auto* row = const_cast<JSAMPLE*>(&rgb[std::size_t(compressor.next_scanline) * width * 3]);
         jpeg_write_scanlines(&compressor, &row, 1);
     }
-    jpeg_finish_compress(&compressor);
-    std::vector<unsigned char> jpeg(buffer, buffer + size);
-    jpeg_destroy_compress(&compressor);
-    std::free(buffer);
-    return jpeg;
+    return memory.finish();
 }

@@ -60,7 +60,7 @@ std::vector<unsigned char> CostliestAllowed(const PictureKind& kind)
     std::vector<unsigned char> costliest = picture;
     for (int copies = 1;; ++copies) {
         std::vector<unsigned char> more = WithScanRepeated(picture, 5, copies, ScanData::Kept);
-        if (DecodingWork::BeforeFirstRow(more) > DecodingWork::Budget)
+        if (DecodingWork::ToShow(more, SchemeHeight) > DecodingWork::Budget)
             return costliest;
         costliest = std::move(more);
     }
@@ -169,7 +169,7 @@ void SchemeLoadAndFirstPaint(benchmark::State& state, const PictureKind& kind)
 {
     const SchemeFolder folder(kind);
     const std::string fileName = kind.fileName();
-    PictureBox box(nullptr);
+    PictureBox box(nullptr, [](std::string_view) {});
     box.resize(SchemeWidth, SchemeHeight);
     QImage screen(SchemeWidth, SchemeHeight, QImage::Format_RGB32);
     box.render(&screen);

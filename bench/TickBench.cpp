@@ -2,7 +2,7 @@
 // paint that puts the dial's new drawing and the growth frame on the screen.
 
 #include "model/LoadingSequence.h"
-#include "shell/TrialState.h"
+#include "model/TrialState.h"
 #include "view/TimeDial.h"
 #include "windows/Unit2.h"
 

@@ -8,7 +8,7 @@
 #include "BenchApplication.h"
 #include "TimerLog.h"
 #include "model/LoadingSequence.h"
-#include "shell/TrialState.h"
+#include "model/TrialState.h"
 #include "windows/SpeedButton.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"

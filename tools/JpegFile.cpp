@@ -1,42 +1,25 @@
 #include "JpegFile.h"
 
 #include "OutputFile.h"
+#include "pictures/JpegErrors.h"
 
 #include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
-
-#include <jpeglib.h>
 
 namespace {
 
 constexpr int Quality = 90;
 
-// libjpeg reports a fatal error by calling error_exit, which must not return: it
-// jumps back to encode(), which owns nothing that needs a destructor.
-struct ErrorManager {
-    jpeg_error_mgr base;
-    std::jmp_buf recovery;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void exitOnError(j_common_ptr info)
-{
-    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-    info->err->format_message(info, errors->message);
-    std::longjmp(errors->recovery, 1);
-}
-
 // Compresses rgb (Format_RGB888) into a buffer that libjpeg allocates with malloc;
-// returns false with the message in errors on failure.
-bool encode(const QImage& rgb, ErrorManager& errors, unsigned char** buffer, unsigned long* size)
+// returns false with the message in errors on failure. A fault jumps back here, where
+// nothing needs a destructor.
+bool encode(const QImage& rgb, JpegErrors& errors, unsigned char** buffer, unsigned long* size)
 {
     jpeg_compress_struct info;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = exitOnError;
-    if (setjmp(errors.recovery)) {
+    errors.attach(info.err);
+    if (setjmp(errors.escape)) {
         jpeg_destroy_compress(&info);
         return false;
     }
@@ -67,7 +50,7 @@ bool encode(const QImage& rgb, ErrorManager& errors, unsigned char** buffer, uns
 void WriteJpeg(const QImage& picture, const QString& path)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    ErrorManager errors{};
+    JpegErrors errors;
     unsigned char* buffer = nullptr;
     unsigned long size = 0;
     if (!encode(rgb, errors, &buffer, &size)) {

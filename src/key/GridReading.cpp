@@ -18,7 +18,12 @@ GridReading ReadGrid(std::int32_t load, std::int32_t ballDiameter, double indent
     const double square = MillimetresPerSquare();
     reading.countedDiameter = reading.squares * square;
     reading.hardness = BrinellHardness(load, ballDiameter, reading.countedDiameter);
-    reading.hardnessMin = BrinellHardness(load, ballDiameter, reading.countedDiameter + square);
-    reading.hardnessMax = BrinellHardness(load, ballDiameter, reading.countedDiameter - square);
+    const auto band = [&](double squaresOff) {
+        return HardnessBand{
+            BrinellHardness(load, ballDiameter, reading.countedDiameter + squaresOff * square),
+            BrinellHardness(load, ballDiameter, reading.countedDiameter - squaresOff * square)};
+    };
+    reading.excellent = band(0.5);
+    reading.pass = band(1);
     return reading;
 }

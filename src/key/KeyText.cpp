@@ -3,14 +3,15 @@
 #include "key/GridReading.h"
 
 #include <charconv>
-#include <cstdio>
 #include <ostream>
 
 std::string Fixed(double value, int decimals)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    // std::to_chars, unlike printf, ignores the locale that Qt sets from the user's.
+    char text[400];
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    return std::string(text, end);
 }
 
 std::string Fixed(std::optional<double> value, int decimals, KeyFormat format)
@@ -49,16 +50,30 @@ void WriteSeparatedRow(std::ostream& out, const std::vector<std::string>& fields
     out << (csv ? "\r\n" : "\n");
 }
 
-std::string AcceptedHardnessText(const GridReading& reading)
+namespace {
+
+std::string BandText(const GridReading& reading, const HardnessBand& band)
 {
-    // A count one square larger can pass D, where the formula has no value.
+    // A larger count can pass D, where the formula has no value.
     if (!reading.hardness)
         return "—";
-    if (!reading.hardnessMin)
-        return "до " + Fixed(*reading.hardnessMax, 0);
-    if (!reading.hardnessMax)
-        return "от " + Fixed(*reading.hardnessMin, 0);
-    return Fixed(*reading.hardnessMin, 0) + "–" + Fixed(*reading.hardnessMax, 0);
+    if (!band.min)
+        return "до " + Fixed(*band.max, 0);
+    if (!band.max)
+        return "от " + Fixed(*band.min, 0);
+    return Fixed(*band.min, 0) + "–" + Fixed(*band.max, 0);
+}
+
+} // namespace
+
+std::string AcceptedHardnessText(const GridReading& reading)
+{
+    return BandText(reading, reading.pass);
+}
+
+std::string ExcellentHardnessText(const GridReading& reading)
+{
+    return BandText(reading, reading.excellent);
 }
 
 void WriteKeyLegend(std::ostream& out)
@@ -67,6 +82,6 @@ void WriteKeyLegend(std::ostream& out)
            "Round(20 d));\n"
            "клеток — он же в клетках сетки (клетка — 10 пкс, 0.25 мм d); d и HB по клеткам — "
            "что получит студент;\n"
-           "HB ±1 клетка — засчитываемый интервал: HB при счёте на клетку больше и на клетку "
-           "меньше.\n";
+           "отлично и зачтено (HB ±½ и ±1 клетка) — HB при счёте на полклетки и на клетку больше "
+           "и меньше.\n";
 }

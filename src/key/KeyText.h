@@ -1,7 +1,8 @@
 #pragma once
 
-// How the key writes its numbers and rows: fixed and shortest-exact decimals, and a
-// row of fields separated by tabs or by commas (with the quoting a spreadsheet reads).
+// How the key writes its numbers and rows: fixed and shortest-exact decimals, always
+// with a decimal point whatever the locale, and a row of fields separated by tabs or
+// by commas (with the quoting a spreadsheet reads).
 
 #include <iosfwd>
 #include <optional>
@@ -22,8 +23,12 @@ void WriteSeparatedRow(std::ostream& out, const std::vector<std::string>& fields
 
 struct GridReading;
 
-// "165–212": the hardness a teacher accepts for a count one square off either way.
+// "165–212": the hardness a teacher accepts («зачтено») for a count one square off
+// either way.
 std::string AcceptedHardnessText(const GridReading& reading);
+
+// "181–205": the hardness for a count half a square off either way («отлично»).
+std::string ExcellentHardnessText(const GridReading& reading);
 
 // Below a table: what its columns of the magnified view and the grid mean.
 void WriteKeyLegend(std::ostream& out);

@@ -1,5 +1,8 @@
 #include "key/SeededDraw.h"
 
+#include <random>
+#include <string_view>
+
 SeededDraw::SeededDraw(std::string_view seed) : m_state(14695981039346656037ull)
 {
     for (const char c : seed) {
@@ -21,4 +24,15 @@ std::size_t SeededDraw::below(std::size_t count)
 {
     // The modulo's bias is below 2^-50 for the small counts drawn here.
     return static_cast<std::size_t>(next() % count);
+}
+
+std::string RandomSeed()
+{
+    constexpr std::string_view Symbols = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+    std::random_device source;
+    std::uniform_int_distribution<std::size_t> pick(0, Symbols.size() - 1);
+    std::string seed;
+    for (int i = 0; i < 10; ++i)
+        seed += Symbols[pick(source)];
+    return seed;
 }

@@ -2,10 +2,12 @@
 
 // A stream of pseudo-random choices that depends only on a seed text, the same on
 // every machine and with every compiler: the seed's bytes are hashed (64-bit FNV-1a)
-// into the state of a SplitMix64 generator. Not for anything secret.
+// into the state of a SplitMix64 generator. The stream is no secret: the seed is, and
+// a seed the teacher does not choose comes from the system's random source.
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 class SeededDraw {
@@ -20,3 +22,7 @@ private:
 
     std::uint64_t m_state;
 };
+
+// Ten letters and digits from the system's random source, none easy to misread
+// (no 0/O, 1/I/l): about 50 bits, more than a group could try by hand.
+std::string RandomSeed();

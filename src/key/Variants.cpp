@@ -1,13 +1,16 @@
 #include "key/Variants.h"
 
 #include "key/GridReading.h"
+#include "key/KeyMessage.h"
 #include "key/LoadRatio.h"
 #include "key/SeededDraw.h"
 #include "model/IndentDiameter.h"
 #include "model/ProgramError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -21,15 +24,16 @@ std::optional<std::int32_t> StandardLoad(const MaterialEntry& material, std::int
     return static_cast<std::int32_t>(load);
 }
 
+// "--ball 10 --load 1500": the options that set the limits, to name them in a message.
 std::string LimitsText(const VariantLimits& limits)
 {
     std::string text;
     if (limits.ballDiameter)
-        text += " D = " + std::to_string(*limits.ballDiameter) + " mm";
+        text += "--ball " + std::to_string(*limits.ballDiameter);
     if (limits.load)
-        text += std::string(limits.ballDiameter ? " and" : "") +
-                " P = " + std::to_string(*limits.load) + " kgf";
-    return text;
+        text +=
+            std::string(limits.ballDiameter ? " " : "") + "--load " + std::to_string(*limits.load);
+    return text.empty() ? "--variants" : text;
 }
 
 // Each material once in a seeded order; the first differs from the material dealt
@@ -42,6 +46,24 @@ std::vector<std::size_t> Shuffled(std::vector<std::size_t> deck, SeededDraw& dra
     if (previous && deck.front() == *previous)
         std::swap(deck.front(), deck[1 + draw.below(deck.size() - 1)]);
     return deck;
+}
+
+std::int64_t DrawnPixels(const Variant& test)
+{
+    return ReadGrid(test.load, test.ballDiameter, test.indentDiameter).drawnPixels;
+}
+
+using DiameterCounts = std::map<std::int64_t, int>; // how many variants show each
+
+// The test whose drawn diameter the fewest variants show; the largest ball among
+// equals, as the tests come largest first.
+std::size_t LeastSeenTest(const std::vector<Variant>& tests, const DiameterCounts& shown)
+{
+    const auto seen = [&](const Variant& test) {
+        const auto found = shown.find(DrawnPixels(test));
+        return found == shown.end() ? 0 : found->second;
+    };
+    return std::ranges::min_element(tests, {}, seen) - tests.begin();
 }
 
 } // namespace
@@ -61,7 +83,7 @@ std::vector<Variant> UsableTests(const MaterialEntry& material, const VariantLim
         }
         if (IsValidIndent(indentDiameter, ballDiameter) &&
             ReadGrid(*load, ballDiameter, indentDiameter).squares >= MinimumSquares)
-            tests.push_back({0, material, ballDiameter, *load, indentDiameter});
+            tests.push_back({0, material, ballDiameter, *load, indentDiameter, {}});
     };
     if (limits.ballDiameter)
         consider(*limits.ballDiameter);
@@ -71,11 +93,21 @@ std::vector<Variant> UsableTests(const MaterialEntry& material, const VariantLim
     return tests;
 }
 
-std::vector<Variant> DrawVariants(int count, std::string_view seed, const VariantLimits& limits)
+std::string VariantCountMessage(const std::string& given)
+{
+    return Message("--variants: a whole number from 1 to %1 is needed, not '%2'",
+                   {std::to_string(MaxVariants), given});
+}
+
+void CheckVariantCount(int count)
 {
     if (count < 1 || count > MaxVariants)
-        throw std::invalid_argument("--variants must be a whole number from 1 to " +
-                                    std::to_string(MaxVariants));
+        throw std::invalid_argument(VariantCountMessage(std::to_string(count)));
+}
+
+std::vector<Variant> DrawVariants(int count, std::string_view seed, const VariantLimits& limits)
+{
+    CheckVariantCount(count);
 
     std::vector<std::vector<Variant>> tests;
     std::vector<std::size_t> usable;
@@ -86,18 +118,20 @@ std::vector<Variant> DrawVariants(int count, std::string_view seed, const Varian
     }
     if (usable.empty())
         throw std::invalid_argument(
-            "no variant can use" + LimitsText(limits) +
-            ": no material gets a valid indentation (0.24 D ... 0.6 D) at its standard P/D²"
-            " that spans at least 8 squares on the magnified view");
+            Message("%1: no material gets a valid indentation (0.24 D ... 0.6 D) at its standard "
+                    "P/D² that spans at least 8 squares on the magnified view",
+                    {LimitsText(limits)}));
     if (usable.size() == 1 && count > 1)
-        throw std::invalid_argument("only material " + std::to_string(usable.front() + 1) +
-                                    " can be tested with" + LimitsText(limits) +
-                                    ", so neighbouring variants could not differ in material");
+        throw std::invalid_argument(
+            Message("%1: only material %2 can be tested, so neighbouring variants could not "
+                    "differ in material",
+                    {LimitsText(limits), std::to_string(usable.front() + 1)}));
 
     SeededDraw draw(seed);
     std::vector<Variant> variants;
     std::vector<std::size_t> deck;
     std::size_t dealt = 0;
+    DiameterCounts shown;
     while (variants.size() < static_cast<std::size_t>(count)) {
         if (dealt == deck.size()) {
             std::optional<std::size_t> previous;
@@ -107,7 +141,8 @@ std::vector<Variant> DrawVariants(int count, std::string_view seed, const Varian
             dealt = 0;
         }
         const std::vector<Variant>& choices = tests[deck[dealt++]];
-        Variant variant = choices[draw.below(choices.size())];
+        Variant variant = choices[LeastSeenTest(choices, shown)];
+        shown[DrawnPixels(variant)] += 1;
         variant.number = static_cast<int>(variants.size()) + 1;
         variants.push_back(variant);
     }

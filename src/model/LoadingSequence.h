@@ -8,7 +8,7 @@
 // nothing ever returns the sequence to idle.
 
 #include "model/TrialRequests.h"
-#include "shell/TrialState.h"
+#include "model/TrialState.h"
 
 #include <string_view>
 

@@ -26,3 +26,6 @@ private:
 // "…value" gets one and "…value." or "…value)" does not. Any byte of a multi-byte
 // UTF-8 character is above ".", so a Cyrillic letter at the end gets one too.
 std::string ShownMessage(std::string_view message);
+
+// The message of a failure to allocate memory, wherever it is met.
+inline constexpr std::string_view OutOfMemoryMessage = "Out of memory";

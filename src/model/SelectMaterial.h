@@ -5,7 +5,7 @@
 // which reaches this code through the MaterialButtons interface.
 
 #include "model/TColor.h"
-#include "shell/TrialState.h"
+#include "model/TrialState.h"
 
 #include <cstdint>
 

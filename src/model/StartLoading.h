@@ -5,7 +5,7 @@
 // indentation diameter. Each value is stored as soon as it is known, so a failure
 // leaves what was stored before it; the window shows the notice or the trial window.
 
-#include "shell/TrialState.h"
+#include "model/TrialState.h"
 
 #include <string_view>
 

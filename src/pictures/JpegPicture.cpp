@@ -66,8 +66,6 @@ JpegPicture::JpegPicture(std::vector<unsigned char> data) : m_data(std::move(dat
     });
     if (fault)
         throw ProgramError(JpegSession::FaultMessage(fault));
-    if (DecodingWork::BeforeFirstRow(m_data) > DecodingWork::Budget)
-        throw ProgramError(JpegSession::FaultMessage(JpegSession::TooMuchWork));
     m_header = header;
 }
 
@@ -76,6 +74,8 @@ DecodedPicture JpegPicture::roomForTopLeft(int width, int height) const
     DecodedPicture room;
     room.width = std::clamp(width, 0, m_header.width);
     room.height = std::clamp(height, 0, m_header.height);
+    if (DecodingWork::ToShow(m_data, room.height) > DecodingWork::Budget)
+        throw ProgramError(JpegSession::FaultMessage(JpegSession::TooMuchWork));
     room.pixels.reset(new unsigned char[std::size_t(room.width) * std::size_t(room.height) *
                                         DecodedPicture::BytesPerPixel]);
     return room;

@@ -35,16 +35,16 @@ struct DecodedPicture {
 class JpegPicture {
 public:
     // Reads the header of a file's bytes. Throws ProgramError on a fault in the header
-    // ("JPEG error #53" for data that is not JPEG) or for scans that would cost more
-    // than the decoding work allows (DecodingWork.h). An empty file passes: it fails
-    // only when decoded, with "JPEG error #42".
+    // ("JPEG error #53" for data that is not JPEG). An empty file passes: it fails only
+    // when decoded, with "JPEG error #42".
     explicit JpegPicture(std::vector<unsigned char> data);
 
     const JpegHeader& header() const { return m_header; }
 
     // Room for the pixels a box of width × height shows from its top-left corner: the
     // picture's top-left part, or the whole picture if it is smaller. Nothing is
-    // decoded yet. Throws std::bad_alloc.
+    // decoded yet. Throws ProgramError when decoding that part would cost more than the
+    // decoding work allows (DecodingWork.h), and std::bad_alloc.
     DecodedPicture roomForTopLeft(int width, int height) const;
 
     // Decodes the part the room was made for, at full scale to 24-bit colour (in

@@ -1,9 +1,9 @@
 #include "pictures/PictureBox.h"
 
+#include "model/ProgramError.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PictureImage.h"
 #include "pictures/ProportionalFit.h"
-#include "shell/HandlerGuard.h"
 #include "view/DevicePixels.h"
 
 #include <QPainter>
@@ -11,7 +11,10 @@
 #include <new>
 #include <utility>
 
-PictureBox::PictureBox(QWidget* parent, Fitting fitting) : QWidget(parent), m_fitting(fitting) {}
+PictureBox::PictureBox(QWidget* parent, FailureReport reportFailure, Fitting fitting)
+    : QWidget(parent), m_reportFailure(std::move(reportFailure)), m_fitting(fitting)
+{
+}
 
 void PictureBox::setBuiltInPicture(const QString& resourcePath)
 {
@@ -53,7 +56,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     DrawOnDevicePixels(painter, shownPicture(DeviceRatio(painter)));
 }
 
-// A paint must not open a box, so its failures go to the error box queued for later.
+// A paint must not open a box, so its failures go to the report, which opens one later.
 void PictureBox::decodeWaitingPicture()
 {
     try {
@@ -63,7 +66,7 @@ void PictureBox::decodeWaitingPicture()
             m_decoded = picture.image;
             m_shown = QImage();
             if (!picture.failure.isEmpty())
-                ReportFailure(picture.failure.toUtf8().constData());
+                m_reportFailure(picture.failure.toUtf8().toStdString());
         }
         if (!m_picture)
             return;
@@ -72,12 +75,12 @@ void PictureBox::decodeWaitingPicture()
         m_decoded = ToImage(m_room);
         m_shown = QImage();
         if (!m_room.failure.empty())
-            ReportFailure(m_room.failure.c_str());
+            m_reportFailure(m_room.failure);
         m_room = {};
     } catch (const std::bad_alloc&) {
         m_picture.reset();
         m_room = {};
-        ReportFailure(OutOfMemoryMessage);
+        m_reportFailure(OutOfMemoryMessage);
     }
 }
 
@@ -96,14 +99,4 @@ const QImage& PictureBox::shownPicture(qreal ratio)
         m_shownBox = box;
     }
     return m_shown;
-}
-
-void PictureBox::takeDecodedPicture(const QString& resourcePath, BuiltInPicture picture)
-{
-    if (m_builtInPath.isEmpty() || m_builtInPath != resourcePath || !picture.failure.isEmpty())
-        return;
-    m_builtInPath.clear();
-    m_decoded = std::move(picture.image);
-    m_shown = QImage();
-    update();
 }

@@ -4,7 +4,8 @@
 // natural size clipped to the box or stretched keeping its proportions, and nothing
 // painted where it does not reach, so the window's background shows. On a scaled
 // display it is enlarged in whole device pixels, its thin lines kept even. Pixels are
-// decoded at the first paint and kept; a fault then goes to the error box, once.
+// decoded at the first paint and kept; a fault then goes, once, to the failure report
+// the window gives the box, since a paint must not open a box of its own.
 // A box at natural size decodes only the part of a scheme file its size at the load
 // shows, so a file of any size costs no more than one that fills the box.
 
@@ -15,14 +16,18 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
 class PictureBox : public QWidget {
 public:
     enum class Fitting { NaturalSize, Proportional };
+    // Takes the message (UTF-8) of a fault met at a paint.
+    using FailureReport = std::function<void(std::string_view message)>;
 
-    explicit PictureBox(QWidget* parent, Fitting fitting = Fitting::NaturalSize);
+    PictureBox(QWidget* parent, FailureReport reportFailure,
+               Fitting fitting = Fitting::NaturalSize);
 
     // A JPEG picture built into the program (":/pictures/tester.jpg", or any path a
     // QFile reads). It is read and decoded at the first paint, so that creating the
@@ -34,12 +39,6 @@ public:
     // where memory runs out, leaving the box with the picture it had.
     void LoadFromFile(std::string_view bareName);
 
-    // Takes DecodeBuiltInPicture(resourcePath), made ahead of the first paint on any
-    // thread, in place of reading and decoding it then, if the box still waits for that
-    // very picture. A picture with a fault is not taken: the first paint meets the fault
-    // again and reports it as it always does.
-    void takeDecodedPicture(const QString& resourcePath, BuiltInPicture picture);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -48,6 +47,7 @@ private:
     void decodeWaitingPicture();
     const QImage& shownPicture(qreal ratio);
 
+    FailureReport m_reportFailure;
     Fitting m_fitting;
     QString m_builtInPath;                // until the first paint reads it
     std::optional<JpegPicture> m_picture; // until the first paint decodes it

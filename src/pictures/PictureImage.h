@@ -1,9 +1,7 @@
 #pragma once
 
 // Decoded pixels as the image a picture box draws, and the decoding of the pictures
-// built into the program. Both are plain functions that share no state, so that any
-// caller that prepares a box's picture ahead of its first paint, on whatever thread,
-// gets exactly what the box would make.
+// built into the program: plain functions that keep no state of their own.
 
 #include "pictures/JpegPicture.h"
 

@@ -1,7 +1,7 @@
 #include "shell/HandlerGuard.h"
 
+#include "model/ArithmeticMode.h"
 #include "model/ProgramError.h"
-#include "shell/ArithmeticMode.h"
 #include "shell/ErrorBox.h"
 
 #include <QCoreApplication>

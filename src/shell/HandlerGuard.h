@@ -11,8 +11,5 @@
 
 void Guarded(const std::function<void()>& handler);
 
-// The message of a failure to allocate memory, in a handler or a paint.
-inline constexpr std::string_view OutOfMemoryMessage = "Out of memory";
-
 // Queues the error box for this message (UTF-8), as a failure caught by the guard does.
 void ReportFailure(std::string_view message);

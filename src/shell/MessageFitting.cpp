@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QLocale>
 #include <QTextBoundaryFinder>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -27,22 +26,6 @@ constexpr int BoxWidthBesidesText = 100;
 int NarrowestWrapWidth(QSize screen)
 {
     return std::min(screen.width() / 2, 500) - BoxWidthBesidesText;
-}
-
-int WrappedHeight(const QString& text, const QFont& font, int width)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        height += line.height();
-    }
-    layout.endLayout();
-    return int(height) + 1;
 }
 
 // The message's first and last characters, kept characters in all, with a line
@@ -87,17 +70,12 @@ QString WithBreaksInLongRuns(const QString& text)
 
 QString FittedToTheScreen(const QString& message, const QFont& font, QSize screen)
 {
-    const int width = NarrowestWrapWidth(screen);
-    const int height = screen.height() - BoxHeightBesidesText;
-    // No character is narrower than a pixel, so a longer text cannot fit; it is never
-    // laid out whole.
-    qsizetype kept = std::min<qsizetype>(
-        message.size(), qsizetype(width) * std::max(1, height / QFontMetrics(font).lineSpacing()));
-    QString shown = kept < message.size() ? WithoutMiddle(message, kept) : message;
-    for (int shownHeight = WrappedHeight(shown, font, width); shownHeight > height && kept > 0;
-         shownHeight = WrappedHeight(shown, font, width)) {
-        kept = qsizetype(double(kept) * height / shownHeight * 0.9);
-        shown = WithoutMiddle(message, kept);
-    }
-    return WithBreaksInLongRuns(shown);
+    // As many of the widest letters as the box's lines hold, less a line for the one
+    // that says what is left out and a line for what wrapping leaves at line ends.
+    const QFontMetrics metrics(font);
+    const int lines = (screen.height() - BoxHeightBesidesText) / metrics.lineSpacing() - 2;
+    const int lineLength = NarrowestWrapWidth(screen) / metrics.horizontalAdvance(QChar(u'Ш'));
+    const qsizetype longest = qsizetype(std::max(1, lines)) * std::max(1, lineLength);
+    return WithBreaksInLongRuns(message.size() > longest ? WithoutMiddle(message, longest)
+                                                         : message);
 }

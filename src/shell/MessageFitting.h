@@ -1,9 +1,10 @@
 #pragma once
 
 // A message for the error box, fitted to the screen. A message is shown whole,
-// wrapped, whenever it fits on the screen so; only a text too long for the screen
-// even wrapped (a pasted megabyte) loses its middle, and a line in its place says how
-// many characters are left out. The start and the end of the message always show.
+// wrapped, while the box's lines can hold it in the widest letters; a longer one (a
+// field's thousand characters on a small scaled screen, a working folder thousands of
+// characters long) loses its middle, and a line in its place says how many characters
+// are left out. The start and the end of the message always show.
 // A long run of characters with no place to break a line, such as a pasted number,
 // gets zero-width spaces in it, so that the box can wrap it.
 

@@ -1,5 +1,6 @@
 #include "view/DialPicture.h"
 
+#include "view/Colours.h"
 #include "view/DialGeometry.h"
 
 #include <QPainter>
@@ -178,7 +179,7 @@ void DrawSlices(QPainter& painter, const DeviceGrid& grid, const DialLayout& lay
     painter.setPen(Qt::NoPen);
     for (const DialWedge& wedge : wedges) {
         const TColor colour = points[wedge.point].colour;
-        painter.setBrush(QColor(colour.red, colour.green, colour.blue));
+        painter.setBrush(ToQColor(colour));
         painter.drawPolygon(WedgePath(grid, layout, wedge).toFillPolygon());
     }
 

@@ -1,5 +1,7 @@
 #include "windows/Controls.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QWidget>
 
 QFont FormFont(int characterHeight)
@@ -14,15 +16,33 @@ QFont FormFont(int characterHeight)
     return font;
 }
 
-QColor ToQColor(TColor colour)
-{
-    return QColor(colour.red, colour.green, colour.blue);
-}
-
 void SetBackground(QWidget* control, TColor colour)
 {
     QPalette palette = control->palette();
     palette.setColor(control->backgroundRole(), ToQColor(colour));
     control->setPalette(palette);
     control->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place, int characterHeight,
+                  Qt::Alignment alignment, TColor background)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAccessibleName(text.trimmed());
+    label->setGeometry(place);
+    label->setFont(FormFont(characterHeight));
+    label->setAlignment(alignment | Qt::AlignTop);
+    SetBackground(label, background);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& place,
+                        int characterHeight)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setAccessibleName(text);
+    button->setGeometry(place);
+    button->setFont(FormFont(characterHeight));
+    button->setAutoDefault(false);
+    return button;
 }

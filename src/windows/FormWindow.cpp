@@ -1,6 +1,7 @@
 #include "windows/FormWindow.h"
 
 #include "model/TColor.h"
+#include "windows/Controls.h"
 #include "windows/ScreenPlacement.h"
 
 #include <QApplication>
@@ -11,15 +12,6 @@ namespace {
 
 // The room left round a control scrolled into view: the design's own margin.
 constexpr int ScrollMargin = 8;
-
-void PaintBackground(QWidget* widget)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window,
-                     QColor(clPaleGreen.red, clPaleGreen.green, clPaleGreen.blue));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
 
 // Scrolls the least distance that shows the stretch from start to end, with the margin
 // round it, in a view of this length; a stretch longer than the view shows its start.
@@ -44,9 +36,9 @@ FormWindow::FormWindow(const QString& caption, const QRect& outerFrame)
     // The window itself never takes the focus; its controls do.
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(false);
-    PaintBackground(this);
-    PaintBackground(viewport());
-    PaintBackground(m_client);
+    SetBackground(this, clPaleGreen);
+    SetBackground(viewport(), clPaleGreen);
+    SetBackground(m_client, clPaleGreen);
     setWidget(m_client);
     // Near the outer frame's place until the window is shown and placed exactly.
     const qreal ratio = devicePixelRatioF();
@@ -101,17 +93,20 @@ void FormWindow::scrollIntoView(QWidget* focused)
 
 // Qt places a window it shows by its own scaled geometry, so the window is placed
 // again in screen pixels once shown: where it first opens, or where it stood when it
-// was hidden.
+// was hidden. Shown again, it keeps the frame it had: the window manager frames it
+// anew where Qt already has it, which Qt would not report by a move or a resize.
 void FormWindow::setVisible(bool visible)
 {
     const bool hidden = !isVisible();
     if (!visible && !hidden) {
         m_outerFrame = OuterFrameOnScreen(this);
-        m_framed = false; // the window manager frames it anew when it shows again
+        m_frame = FrameOnScreen(this);
     }
     QScrollArea::setVisible(visible);
-    if (visible && hidden)
-        PlaceOuterFrame(this, m_outerFrame);
+    if (visible && hidden) {
+        m_framed = !m_frame.isNull();
+        PlaceOuterFrame(this, m_outerFrame, m_frame);
+    }
 }
 
 void FormWindow::moveEvent(QMoveEvent* event)
@@ -135,8 +130,11 @@ void FormWindow::resizeEvent(QResizeEvent* event)
 // no frame and the first placing stands.
 void FormWindow::fitOuterFrame()
 {
-    if (m_framed || !isVisible() || FrameOnScreen(this).isNull())
+    if (m_framed || !isVisible())
+        return;
+    m_frame = FrameOnScreen(this);
+    if (m_frame.isNull())
         return;
     m_framed = true;
-    PlaceOuterFrame(this, m_outerFrame);
+    PlaceOuterFrame(this, m_outerFrame, m_frame);
 }

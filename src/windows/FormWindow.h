@@ -9,6 +9,7 @@
 // pixels: on a scaled display the controls grow with the display, the window does
 // not, and the scroll bars take up the difference.
 
+#include <QMargins>
 #include <QRect>
 #include <QScrollArea>
 
@@ -40,6 +41,7 @@ private:
     QWidget* m_client;
     QMetaObject::Connection m_focusWatch;
     QRect m_outerFrame;
+    QMargins m_frame; // the window manager's, in screen pixels, once it has framed the window
     bool m_framed = false;
     bool m_activated = false;
 };

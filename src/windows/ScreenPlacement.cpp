@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -22,17 +23,39 @@ template <typename Reply> ReplyPointer<Reply> Owned(Reply* reply)
     return {reply, &std::free};
 }
 
+// An atom of the window system by name, asked of the X server once for the run.
+xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name)
+{
+    const auto reply = Owned(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.data()), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Whether a window manager runs, one that frames windows and says so on the root
+// window. It is asked once: a desktop's window manager runs before the program starts.
+bool WindowManagerRuns(xcb_connection_t* connection)
+{
+    static const bool runs = [connection] {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+        const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
+        const auto property = Owned(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, screen->root, check, XCB_ATOM_WINDOW, 0, 1),
+            nullptr));
+        return property && xcb_get_property_value_length(property.get()) == 4;
+    }();
+    return runs;
+}
+
 // The window manager's frame as it announces it on the window (left, right, top,
-// bottom); none when no window manager has framed it.
+// bottom); none when no window manager has framed it, which is known without asking
+// the X server again when none runs.
 QMargins FrameExtents(xcb_connection_t* connection, xcb_window_t window)
 {
-    static const char name[] = "_NET_FRAME_EXTENTS";
-    const auto atom = Owned(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    if (!WindowManagerRuns(connection))
         return {};
+    static const xcb_atom_t frameExtents = Atom(connection, "_NET_FRAME_EXTENTS");
     const auto property = Owned(xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+        connection, xcb_get_property(connection, 0, window, frameExtents, XCB_ATOM_CARDINAL, 0, 4),
         nullptr));
     if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) != 16)
         return {};
@@ -94,9 +117,8 @@ QMargins FrameOnScreen(const QWidget* window)
 
 // The window asks to be placed with its frame's top-left corner at the given place;
 // the window manager puts the frame there and the window inside it.
-void PlaceOuterFrame(QWidget* window, const QRect& outerFrame)
+void PlaceOuterFrame(QWidget* window, const QRect& outerFrame, const QMargins& frame)
 {
-    const QMargins frame = FrameOnScreen(window);
     const QSize client = outerFrame.size().shrunkBy(frame);
     xcb_connection_t* connection = XConnection();
     if (!connection) {

@@ -15,8 +15,9 @@ class QWidget;
 // empty while there is none (not yet framed, or no window manager).
 QMargins FrameOnScreen(const QWidget* window);
 
-// Moves and sizes the shown window so that its outer frame covers this rectangle.
-void PlaceOuterFrame(QWidget* window, const QRect& outerFrame);
+// Moves and sizes the shown window so that its outer frame covers this rectangle,
+// taking this frame's share from it (empty before the window manager has framed it).
+void PlaceOuterFrame(QWidget* window, const QRect& outerFrame, const QMargins& frame);
 
 // Where the window's outer frame now lies.
 QRect OuterFrameOnScreen(const QWidget* window);

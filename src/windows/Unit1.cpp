@@ -2,10 +2,10 @@
 
 #include "model/MaterialCatalogue.h"
 #include "model/StartLoading.h"
+#include "model/TrialState.h"
 #include "pictures/PictureBox.h"
 #include "shell/HandlerGuard.h"
 #include "shell/NoticeBox.h"
-#include "shell/TrialState.h"
 #include "windows/Controls.h"
 #include "windows/KeyboardNavigation.h"
 #include "windows/MaterialButtonPlaces.h"
@@ -26,21 +26,10 @@ namespace {
 
 constexpr int LongestFieldText = 1000;
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& place)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAccessibleName(text.trimmed());
-    label->setGeometry(place);
-    label->setFont(FormFont(19));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetBackground(label, clPaleGreen);
-    return label;
-}
-
 PictureBox* MakePicture(QWidget* parent, const QString& picture, PictureBox::Fitting fitting,
                         const QRect& place)
 {
-    auto* box = new PictureBox(parent, fitting);
+    auto* box = new PictureBox(parent, ReportFailure, fitting);
     box->setGeometry(place);
     box->setBuiltInPicture(picture);
     return box;
@@ -60,16 +49,6 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& text, const QString& accessi
     return edit;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& place)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setAccessibleName(text);
-    button->setGeometry(place);
-    button->setFont(FormFont(32));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TForm1::TForm1()
@@ -82,13 +61,15 @@ TForm1::TForm1()
                          PictureBox::Fitting::NaturalSize, {8, 8, 537, 657});
     Image1 = MakePicture(area, QString::fromLatin1(SetupPicturePaths[1]),
                          PictureBox::Fitting::Proportional, {360, 664, 185, 273});
-    Label1 = MakeLabel(area, QStringLiteral(" диаметр шарика индентора "), {554, 8, 280, 30});
-    Label2 = MakeLabel(area, QStringLiteral(" нагрузка, кГс "), {554, 40, 280, 30});
+    Label1 = MakeLabel(area, QStringLiteral(" диаметр шарика индентора "), {554, 8, 280, 30}, 19,
+                       Qt::AlignLeft, clPaleGreen);
+    Label2 = MakeLabel(area, QStringLiteral(" нагрузка, кГс "), {554, 40, 280, 30}, 19,
+                       Qt::AlignLeft, clPaleGreen);
     Image3 = MakePicture(area, QString::fromLatin1(SetupPicturePaths[2]),
                          PictureBox::Fitting::NaturalSize, {552, 80, 569, 657});
     Edit1 = MakeEdit(area, QStringLiteral("10"), Label1->accessibleName(), {839, 8, 100, 30});
     Edit2 = MakeEdit(area, QStringLiteral("3000"), Label2->accessibleName(), {839, 40, 100, 30});
-    Button1 = MakeButton(area, QStringLiteral("Начать нагружение"), {560, 752, 561, 81});
+    Button1 = MakeButton(area, QStringLiteral("Начать нагружение"), {560, 752, 561, 81}, 32);
     for (int number = 1; number <= MaterialCount; ++number) {
         const MaterialButtonPlace place = MaterialButtonPlaces[number - 1];
         auto* radio = new QRadioButton(QStringLiteral(" V"), area);
@@ -111,7 +92,7 @@ TForm1::TForm1()
         });
         m_radioButtons[number - 1] = radio;
     }
-    Button2 = MakeButton(area, QStringLiteral("Завершить и выйти"), {560, 848, 561, 81});
+    Button2 = MakeButton(area, QStringLiteral("Завершить и выйти"), {560, 848, 561, 81}, 32);
     fitClientToControls();
 
     std::vector<QWidget*> tabOrder{Edit1, Edit2, Button1};

@@ -1,8 +1,8 @@
 #include "windows/Unit2.h"
 
+#include "model/TrialState.h"
 #include "pictures/PictureBox.h"
 #include "shell/HandlerGuard.h"
-#include "shell/TrialState.h"
 #include "view/IndentationView.h"
 #include "view/TimeDial.h"
 #include "windows/Controls.h"
@@ -20,12 +20,7 @@ namespace {
 
 QLabel* MakeCaption(QWidget* parent, const QString& text, const QRect& place)
 {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    label->setFont(FormFont(32));
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    SetBackground(label, clYellow);
-    return label;
+    return MakeLabel(parent, text, place, 32, Qt::AlignHCenter, clYellow);
 }
 
 SpeedButton* MakeSpeedButton(QWidget* parent, const QString& glyph, const QString& name,
@@ -50,7 +45,7 @@ TForm2::TForm2()
                                    QStringLiteral("ПУСК"), {776, 304, 105, 97});
     Label1 = MakeCaption(area, QStringLiteral("ПУСК"), {776, 256, 105, 41});
     Label2 = MakeCaption(area, QStringLiteral("Время"), {8, 264, 417, 41});
-    Image1 = new PictureBox(area);
+    Image1 = new PictureBox(area, ReportFailure);
     Image1->setGeometry(8, 8, 873, 249);
     Image1->setBuiltInPicture(QStringLiteral(":/pictures/loading-scheme.jpg"));
     Image2 = new IndentationView(area);
@@ -66,10 +61,7 @@ TForm2::TForm2()
     Chart1 = new TimeDial(area);
     Chart1->setGeometry(8, 312, 417, 361);
     Chart1->setAccessibleName(Label2->text());
-    Button1 = new QPushButton(QStringLiteral("Завершить"), area);
-    Button1->setGeometry(16, 688, 865, 73);
-    Button1->setFont(FormFont(32));
-    Button1->setAccessibleName(Button1->text());
+    Button1 = MakeButton(area, QStringLiteral("Завершить"), {16, 688, 865, 73}, 32);
     fitClientToControls();
     new KeyboardNavigation({Button1}, this);
 

@@ -1,49 +1,29 @@
 #include "JpegHeader.h"
 
-#include <csetjmp>
-#include <cstdio>
+#include "pictures/JpegErrors.h"
+#include "pictures/JpegMarkers.h"
 
-#include <jpeglib.h>
+#include <csetjmp>
 
 namespace {
 
-struct ErrorManager {
-    jpeg_error_mgr base;
-    std::jmp_buf recovery;
-    char message[JMSG_LENGTH_MAX];
-};
-
-void exitOnError(j_common_ptr info)
+// The marker of the first frame header, as libjpeg reads the markers.
+int FirstFrameMarker(const QByteArray& bytes)
 {
-    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-    info->err->format_message(info, errors->message);
-    std::longjmp(errors->recovery, 1);
-}
-
-// Walks the marker segments after the start of image up to the first frame header.
-int firstFrameMarker(const QByteArray& bytes)
-{
-    const auto byte = [&](qsizetype at) { return at < bytes.size() ? int(uchar(bytes[at])) : -1; };
-    qsizetype at = 2;
-    while (byte(at) == 0xFF) {
-        while (byte(at) == 0xFF)
-            ++at;
-        const int marker = byte(at);
-        const bool frame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame)
-            return marker;
-        at += 1 + (byte(at + 1) << 8 | byte(at + 2));
+    JpegMarkers markers(
+        {reinterpret_cast<const unsigned char*>(bytes.constData()), std::size_t(bytes.size())});
+    for (JpegMarker marker; markers.next(marker);) {
+        if (JpegMarkers::IsFrameHeader(marker.code))
+            return marker.code;
     }
     return 0;
 }
 
-bool readHeader(const QByteArray& bytes, ErrorManager& errors, JpegHeader& header)
+bool readHeader(const QByteArray& bytes, JpegErrors& errors, JpegHeader& header)
 {
     jpeg_decompress_struct info;
-    info.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = exitOnError;
-    if (setjmp(errors.recovery)) {
+    errors.attach(info.err);
+    if (setjmp(errors.escape)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -64,11 +44,11 @@ bool readHeader(const QByteArray& bytes, ErrorManager& errors, JpegHeader& heade
 JpegHeader ReadJpegHeader(const QByteArray& bytes)
 {
     JpegHeader header;
-    ErrorManager errors{};
+    JpegErrors errors;
     header.valid = readHeader(bytes, errors, header);
     if (!header.valid)
         header.error = errors.message;
     else
-        header.frameMarker = firstFrameMarker(bytes);
+        header.frameMarker = FirstFrameMarker(bytes);
     return header;
 }

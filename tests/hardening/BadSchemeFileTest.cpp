@@ -2,6 +2,7 @@
 // next load reads is replaced by each kind of bad file. The load that meets it reports
 // once, or not at all where the file still loads, and the trial ends as usual.
 
+#include "CostlyPictures.h"
 #include "HardeningFixture.h"
 #include "ModalBoxes.h"
 #include "PictureFixtures.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -157,7 +159,8 @@ protected:
                                              1, 1000, ScanData::Dropped));
             break;
         case BadKind::TooLargeForDecoderMemory:
-            WriteFile(path, WithFrameSize(EncodeJpeg(Filled(16, 16, colour), JpegKind::Progressive),
+            WriteFile(path, WithFrameSize(EncodeJpeg(Filled(16, 16, colour), JpegKind::Progressive,
+                                                     Chroma::Quarter420),
                                           8000, 8000));
             break;
         }
@@ -256,5 +259,56 @@ TEST_F(EmptyFirstSchemeTest, StartsTheTrialAndReportsOnceAtTheFirstPaint)
     tickTo(60);
     EXPECT_EQ(schemeColour(), QColor(Qt::blue));
 }
+
+// First scheme files made to hold the decoder for seconds of processor time: START
+// loads the file, the box reports it once, and the window's event loop runs on.
+struct HostileFile {
+    const char* name;
+    Bytes (*make)();
+};
+
+void PrintTo(const HostileFile& file, std::ostream* out)
+{
+    *out << file.name;
+}
+
+class HostileFirstSchemeTest : public HardeningFixture,
+                               public testing::WithParamInterface<HostileFile> {};
+
+TEST_P(HostileFirstSchemeTest, IsReportedAndTheWindowAnswers)
+{
+    WriteFile(schemePath("схема-1.jpg"), GetParam().make());
+    chooseMaterial(1);
+    startLoading();
+    bool eventLoopRan = false;
+    const auto boxes = AnswerModalBoxes([&] {
+        clickStart();
+        schemeColour();
+        QTimer::singleShot(0, [&] { eventLoopRan = true; });
+        QApplication::processEvents();
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "JPEG picture too costly to decode: too many scans for its size.");
+    EXPECT_TRUE(eventLoopRan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, HostileFirstSchemeTest,
+    testing::Values(
+        // One scan whose rows shown hold 780 000 blocks of the largest arithmetic-coded
+        // coefficients: seconds of decoding.
+        HostileFile{"ArithmeticSequential65000x256",
+                    [] {
+                        return WithFrameSize(
+                            CostlyCoefficients(CostlyCoding::ArithmeticSequential, 16, 16), 65000,
+                            256);
+                    }},
+        HostileFile{"ArithmeticProgressiveBehindAStuffedZero",
+                    [] {
+                        return WithBytesPassedOver(WithFrameSize(
+                            CostlyCoefficients(CostlyCoding::ArithmeticProgressive, 16, 16), 4096,
+                            4560));
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

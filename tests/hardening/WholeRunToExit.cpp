@@ -4,8 +4,8 @@
 // LeakSanitizer's check at exit sees whatever the run left allocated. Ticks come from
 // the trial window's own timer, set faster so that the run takes no 15 seconds.
 
-#include "shell/StartUp.h"
-#include "shell/TrialState.h"
+#include "app/StartUp.h"
+#include "model/TrialState.h"
 #include "windows/SpeedButton.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"

@@ -57,9 +57,9 @@ TEST(AnswerKey, TableRowCarriesTheDiameterRadiiCountAndHardnessRange)
     for (const auto& [column, cell] : Cells(lines[2]))
         row.push_back(cell);
     // d = 3.95 mm: R = 39, R×2 = 79, drawn 158 pixels, 15.8 squares, d = 3.95 by them.
-    EXPECT_EQ(row,
-              (std::vector<std::string>{"12", "сталь 45", "улучшение", "235", "3.9500", "39", "79",
-                                        "158", "15.8", "3.95", "235", "207–269", "0.395"}));
+    EXPECT_EQ(row, (std::vector<std::string>{"12", "сталь 45", "улучшение", "235", "3.9500", "39",
+                                             "79", "158", "15.8", "3.95", "235", "220–251",
+                                             "207–269", "0.395"}));
 }
 
 TEST(AnswerKey, HeadingsLineUpWithTheirColumns)
@@ -140,7 +140,11 @@ TEST(AnswerKey, BadArgumentsAndValues)
         {"--variants", "1001", "--seed", "a"},
         {"--variants", "99999999999", "--seed", "a"},
         {"--variants", "2.5", "--seed", "a"},
-        {"--variants", "5"},
+        {"--variants", "5", "--students", "list.txt"},
+        {"--students", ""},
+        {"--group", "ИС-21"},
+        {"--xlsx", "key.xlsx"},
+        {"--moodle", "key.xml"},
         {"--seed", "ИС-21"},
         {"--pdf", "sheet.pdf"},
         {"--variants", "5", "--seed", "a", "--pdf", ""},

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -57,6 +58,36 @@ TEST(Variants, EveryVariantIsAStandardValidTestThatCanBeCounted)
         }
         // Every material can be given, and a group of 26 gets each one once.
         EXPECT_EQ(firstMaterials.size(), MaterialCatalogue.size());
+    }
+}
+
+std::int64_t DrawnPixels(const Variant& v)
+{
+    return ReadGrid(v.load, v.ballDiameter, v.indentDiameter).drawnPixels;
+}
+
+TEST(Variants, AGroupSeesAsManyDifferentPicturesAsTheTestsAllowOnTheLargestBallFirst)
+{
+    // Materials of equal hardness draw the same circle on the same ball: only another
+    // ball tells them apart, and three steels of HB 217 share their two pictures.
+    std::set<std::int64_t> possible;
+    for (const MaterialEntry& material : MaterialCatalogue)
+        for (const Variant& test : UsableTests(material, {}))
+            possible.insert(DrawnPixels(test));
+    for (const char* seed : {"ИС-21", "a", "b", "МТ-31"}) {
+        SCOPED_TRACE(seed);
+        std::map<std::int64_t, int> shown;
+        for (const Variant& v : DrawVariants(26, seed, {})) {
+            const std::vector<Variant> tests = UsableTests(v.material, {});
+            // The largest ball whose picture no earlier variant shows, if any.
+            const auto unseen = std::ranges::find_if(
+                tests, [&](const Variant& test) { return !shown.contains(DrawnPixels(test)); });
+            if (unseen != tests.end()) {
+                EXPECT_EQ(v.ballDiameter, unseen->ballDiameter) << v.number;
+            }
+            shown[DrawnPixels(v)] += 1;
+        }
+        EXPECT_EQ(shown.size(), possible.size());
     }
 }
 
@@ -124,7 +155,7 @@ TEST(VariantKey, CsvRowsCarryEachVariantToFullPrecision)
 {
     const std::vector<Variant> variants = DrawVariants(5, "ИС-21", {});
     std::ostringstream out;
-    WriteVariantKey(variants, "ИС-21", KeyFormat::Csv, out);
+    WriteVariantKey({"ИС-21", "secret", variants}, KeyFormat::Csv, out);
     std::istringstream rows(out.str());
     std::string header;
     std::getline(rows, header);

@@ -15,10 +15,12 @@ namespace {
 
 const QColor Rose(200, 40, 90);
 
+// As the scheme box loads a file.
 std::string LoadFailure(const Bytes& bytes)
 {
     try {
-        JpegPicture picture(bytes);
+        const JpegPicture picture(bytes);
+        picture.roomForTopLeft(873, 249);
     } catch (const ProgramError& failure) {
         return failure.what();
     }
@@ -255,12 +257,12 @@ TEST(JpegPicture, CmykAndYcckPicturesAreRefusedByTheDecoderWithError27)
     }
 }
 
-// 8000 × 8000 in 4:4:4 needs 384 MB of coefficients, in few enough scans to pass the
+// 8000 × 8000 in 4:2:0 needs 192 MB of coefficients, in few enough scans to pass the
 // work budget; the decoder's memory limit stops it before it takes any.
 TEST(JpegPicture, AProgressivePictureTooLargeForTheDecodersMemoryFailsWithItsCode)
 {
-    const JpegPicture picture(
-        WithFrameSize(EncodeJpeg(Filled(16, 16, Rose), JpegKind::Progressive), 8000, 8000));
+    const JpegPicture picture(WithFrameSize(
+        EncodeJpeg(Filled(16, 16, Rose), JpegKind::Progressive, Chroma::Quarter420), 8000, 8000));
     DecodedPicture room = picture.roomForTopLeft(873, 249);
     picture.decodeInto(room);
     EXPECT_EQ(room.failure, "JPEG error #" + std::to_string(JERR_NO_BACKING_STORE));

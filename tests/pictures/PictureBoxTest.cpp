@@ -13,6 +13,7 @@
 #include <fstream>
 #include <jerror.h>
 #include <jpeglib.h>
+#include <malloc.h>
 
 #include <sys/resource.h>
 
@@ -50,7 +51,7 @@ protected:
     PictureBox* makeBox(int width, int height,
                         PictureBox::Fitting fitting = PictureBox::Fitting::NaturalSize)
     {
-        auto* box = new PictureBox(&m_window, fitting);
+        auto* box = new PictureBox(&m_window, ReportFailure, fitting);
         box->setGeometry(Left, Top, width, height);
         return box;
     }
@@ -308,6 +309,8 @@ class AddressSpaceLimit {
 public:
     explicit AddressSpaceLimit(rlim_t headroom)
     {
+        // Heap that earlier tests freed would otherwise take allocations past the limit.
+        malloc_trim(0);
         getrlimit(RLIMIT_AS, &m_previous);
         std::ifstream statm("/proc/self/statm");
         rlim_t pages = 0;

@@ -1,5 +1,7 @@
 #include "PictureFixtures.h"
 
+#include "pictures/JpegMarkers.h"
+
 #include <QBuffer>
 #include <QFile>
 
@@ -62,15 +64,29 @@ std::size_t FrameOffset(const Bytes& jpeg)
 
 } // namespace
 
+MemoryCompressor::MemoryCompressor()
+{
+    compressor.err = jpeg_std_error(&m_errors);
+    jpeg_create_compress(&compressor);
+    jpeg_mem_dest(&compressor, &m_buffer, &m_size);
+}
+
+MemoryCompressor::~MemoryCompressor()
+{
+    jpeg_destroy_compress(&compressor);
+    std::free(m_buffer);
+}
+
+Bytes MemoryCompressor::finish()
+{
+    jpeg_finish_compress(&compressor);
+    return Bytes(m_buffer, m_buffer + m_size);
+}
+
 Bytes EncodeJpeg(const QImage& picture, JpegKind kind, Chroma chroma)
 {
-    jpeg_compress_struct compressor{};
-    jpeg_error_mgr errors{};
-    compressor.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&compressor);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&compressor, &buffer, &size);
+    MemoryCompressor memory;
+    jpeg_compress_struct& compressor = memory.compressor;
     compressor.image_width = static_cast<JDIMENSION>(picture.width());
     compressor.image_height = static_cast<JDIMENSION>(picture.height());
     const bool cmyk = kind == JpegKind::Cmyk || kind == JpegKind::Ycck;
@@ -97,11 +113,54 @@ Bytes EncodeJpeg(const QImage& picture, JpegKind kind, Chroma chroma)
         JSAMPROW pointer = row.data();
         jpeg_write_scanlines(&compressor, &pointer, 1);
     }
-    jpeg_finish_compress(&compressor);
-    jpeg_destroy_compress(&compressor);
-    Bytes jpeg(buffer, buffer + size);
-    std::free(buffer);
-    return jpeg;
+    return memory.finish();
+}
+
+Bytes EncodeCoefficients(const CoefficientPicture& picture)
+{
+    MemoryCompressor memory;
+    jpeg_compress_struct& compressor = memory.compressor;
+    compressor.image_width = static_cast<JDIMENSION>(picture.width);
+    compressor.image_height = static_cast<JDIMENSION>(picture.height);
+    compressor.input_components = picture.components;
+    compressor.in_color_space = picture.components == 1 ? JCS_GRAYSCALE : JCS_YCbCr;
+    jpeg_set_defaults(&compressor);
+    const unsigned int ones[DCTSIZE2] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                         1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    jpeg_add_quant_table(&compressor, 0, ones, 100, FALSE);
+    jpeg_add_quant_table(&compressor, 1, ones, 100, FALSE);
+    const bool arithmetic =
+        picture.kind == JpegKind::Arithmetic || picture.kind == JpegKind::ArithmeticProgressive;
+    compressor.arith_code = arithmetic;
+    compressor.optimize_coding = !arithmetic;
+    if (picture.kind == JpegKind::Progressive || picture.kind == JpegKind::ArithmeticProgressive)
+        jpeg_simple_progression(&compressor);
+    const auto common = reinterpret_cast<j_common_ptr>(&compressor);
+    const JDIMENSION blocksWide = JDIMENSION(picture.width + 7) / 8;
+    const JDIMENSION blocksHigh = JDIMENSION(picture.height + 7) / 8;
+    jvirt_barray_ptr coefficients[MAX_COMPONENTS] = {};
+    for (int c = 0; c < compressor.num_components; ++c) {
+        compressor.comp_info[c].h_samp_factor = 1;
+        compressor.comp_info[c].v_samp_factor = 1;
+        coefficients[c] = compressor.mem->request_virt_barray(common, JPOOL_IMAGE, TRUE, blocksWide,
+                                                              blocksHigh, 1);
+    }
+    // The coefficients are read from their arrays when the compression finishes.
+    jpeg_write_coefficients(&compressor, coefficients);
+    for (int c = 0; c < compressor.num_components; ++c) {
+        for (JDIMENSION row = 0; row < blocksHigh; ++row) {
+            JBLOCKROW blocks =
+                compressor.mem->access_virt_barray(common, coefficients[c], row, 1, TRUE)[0];
+            for (JDIMENSION column = 0; column < blocksWide; ++column) {
+                for (int k = 1; k < DCTSIZE2; ++k)
+                    blocks[column][k] =
+                        JCOEF(k % 2 == 0 ? picture.acCoefficient : -picture.acCoefficient);
+            }
+        }
+    }
+    return memory.finish();
 }
 
 Bytes EncodePng(const QImage& picture)
@@ -159,16 +218,19 @@ Bytes WithBadSecondScan(Bytes progressive)
 
 Bytes WithScanRepeated(const Bytes& jpeg, int scan, int copies, ScanData data)
 {
-    const std::size_t start = MarkerOffset(jpeg, 0xDA, scan);
-    if (start == jpeg.size())
-        throw std::logic_error("no such scan");
-    // The scan's header: marker, then its length (2 bytes) counting itself.
-    const std::size_t headerEnd = start + 2 + (std::size_t{jpeg[start + 2]} << 8 | jpeg[start + 3]);
-    // Its data run to the next marker that is not a stuffed zero or a restart.
-    std::size_t end = headerEnd;
-    while (end + 1 < jpeg.size() && !(jpeg[end] == 0xFF && jpeg[end + 1] != 0 &&
-                                      (jpeg[end + 1] < 0xD0 || jpeg[end + 1] > 0xD7)))
-        ++end;
+    // The scan's marker, its header and its data, as the decoder reads them.
+    JpegMarkers markers(jpeg);
+    JpegMarker found;
+    for (int scans = 0; scans <= scan;) {
+        if (!markers.next(found))
+            throw std::logic_error("no such scan");
+        scans += found.code == JpegMarkers::StartOfScan;
+    }
+    const auto offset = [&](const unsigned char* at) { return std::size_t(at - jpeg.data()); };
+    // The marker and the length (2 bytes) come before the header's contents.
+    const std::size_t start = offset(found.segment.data()) - 4;
+    const std::size_t headerEnd = offset(found.entropyCodedData.data());
+    const std::size_t end = headerEnd + found.entropyCodedData.size();
     const std::size_t copiedEnd = data == ScanData::Kept ? end : headerEnd;
     Bytes repeated(jpeg.begin(), jpeg.begin() + std::ptrdiff_t(end));
     for (int copy = 0; copy < copies; ++copy)

@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio> // jpeglib.h needs FILE and size_t declared before it
+#include <jpeglib.h>
 #include <vector>
 
 using Bytes = std::vector<unsigned char>;
@@ -29,9 +31,43 @@ enum class JpegKind {
 // How the picture's colour is sampled; Full unless a test asks.
 enum class Chroma { Full, Half422, Quarter420 };
 
+// A libjpeg compressor writing into memory. libjpeg's own error handler ends the run
+// with its message: what the fixtures and benchmarks write meets no fault.
+class MemoryCompressor {
+public:
+    MemoryCompressor();
+    ~MemoryCompressor();
+    MemoryCompressor(const MemoryCompressor&) = delete;
+    MemoryCompressor& operator=(const MemoryCompressor&) = delete;
+
+    jpeg_compress_struct compressor{};
+
+    // Finishes the compression and gives the file's bytes.
+    Bytes finish();
+
+private:
+    jpeg_error_mgr m_errors{};
+    unsigned char* m_buffer = nullptr;
+    unsigned long m_size = 0;
+};
+
 Bytes EncodeJpeg(const QImage& picture, JpegKind kind = JpegKind::Baseline,
                  Chroma chroma = Chroma::Full);
 Bytes EncodePng(const QImage& picture);
+
+// A picture written straight from coefficients through libjpeg's
+// jpeg_write_coefficients, its quantisation tables all 1, in 4:4:4: every block has
+// a DC coefficient of 0 and every AC coefficient of the size given, with signs
+// alternating, so that each costs the entropy decoding the most. Huffman coding
+// takes at most 1023.
+struct CoefficientPicture {
+    int width;
+    int height;
+    int components; // 1 or 3
+    JpegKind kind;  // Baseline, Progressive, Arithmetic or ArithmeticProgressive
+    int acCoefficient;
+};
+Bytes EncodeCoefficients(const CoefficientPicture& picture);
 
 // A picture of one colour.
 QImage Filled(int width, int height, const QColor& colour);

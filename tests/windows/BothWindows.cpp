@@ -1,6 +1,6 @@
 #include "BothWindows.h"
 
-#include "shell/TrialState.h"
+#include "model/TrialState.h"
 
 BothWindows::BothWindows()
 {

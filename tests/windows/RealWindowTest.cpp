@@ -2,8 +2,8 @@
 // scheme pictures of schemes/, as a student would run the program.
 
 #include "BothWindows.h"
+#include "model/TrialState.h"
 #include "pictures/PictureBox.h"
-#include "shell/TrialState.h"
 #include "windows/ScreenPlacement.h"
 #include "windows/SpeedButton.h"
 
@@ -29,28 +29,38 @@ protected:
     }
 };
 
+// Waits until the window's outer frame covers this rectangle, as it does once the
+// window manager, if one runs, has framed the window and it has been placed again.
+void ExpectOuterFrame(QWidget* window, const QRect& expected)
+{
+    QTest::qWaitFor([&] { return OuterFrameOnScreen(window) == expected; }, 5000);
+    EXPECT_EQ(OuterFrameOnScreen(window), expected);
+}
+
 // At any display scale both windows stand at their places in the screen's own
-// pixels; without a window manager the outer frame is the window itself.
+// pixels, framed by a window manager (run-under-window-manager.sh) or, without one,
+// as windows that are their own outer frame.
 TEST_F(RealWindowTest, BothWindowsOpenAtTheirPlacesInScreenPixels)
 {
-    QTest::qWait(300); // the window takes its outer size once it has been framed
-    EXPECT_EQ(OuterFrameOnScreen(form1.get()), QRect(168, 12, 1154, 986));
+    ExpectOuterFrame(form1.get(), QRect(168, 12, 1154, 986));
     QTest::mouseClick(form1->RadioButton(1), Qt::LeftButton);
     form1->Button1->click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get()));
-    QTest::qWait(300);
-    EXPECT_EQ(OuterFrameOnScreen(form2.get()), QRect(35, 40, 909, 815));
+    {
+        SCOPED_TRACE("the trial window, first shown");
+        ExpectOuterFrame(form2.get(), QRect(35, 40, 909, 815));
+    }
     // Shown again after its close box, it stands where it stood.
     form2->close();
     form1->Button1->click();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form2.get()));
-    QTest::qWait(300);
-    EXPECT_EQ(OuterFrameOnScreen(form2.get()), QRect(35, 40, 909, 815));
+    SCOPED_TRACE("the trial window, shown again");
+    ExpectOuterFrame(form2.get(), QRect(35, 40, 909, 815));
 }
 
 TEST_F(RealWindowTest, TheSetupWindowShowsItsPicturesAndButtons)
 {
-    QTest::qWait(300);
+    ExpectOuterFrame(form1.get(), QRect(168, 12, 1154, 986));
     const QImage screen = screenshot(form1.get());
     const QPoint client = form1->client()->mapToGlobal(QPoint(0, 0));
     const auto at = [&](int x, int y) { return screen.pixelColor(client + QPoint(x, y)); };

@@ -1,6 +1,6 @@
 #include "BothWindows.h"
 #include "ModalBoxes.h"
-#include "shell/TrialState.h"
+#include "model/TrialState.h"
 #include "windows/MaterialButtonPlaces.h"
 #include "windows/ScreenPlacement.h"
 

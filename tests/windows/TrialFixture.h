@@ -4,7 +4,7 @@
 // The trial window's timer is stopped so that a test drives the ticks itself.
 
 #include "BothWindows.h"
-#include "shell/TrialState.h"
+#include "model/TrialState.h"
 
 #include <QDir>
 #include <QTemporaryDir>

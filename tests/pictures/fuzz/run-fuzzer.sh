@@ -11,6 +11,7 @@ seconds=$4
 fuzzer="$work/picture_fuzzer"
 sources="$root/tests/pictures/fuzz/PictureFuzzer.cpp $root/src/pictures/JpegPicture.cpp
     $root/src/pictures/JpegSession.cpp $root/src/pictures/DecodingWork.cpp
+    $root/src/pictures/JpegErrors.cpp $root/src/pictures/JpegMarkers.cpp $root/src/pictures/ThreadCpuTime_posix.cpp
     $root/src/model/ProgramError.cpp"
 mkdir -p "$work/corpus" "$work/findings"
 
@@ -21,8 +22,8 @@ if [ ! -x "$fuzzer" ] || [ -n "$changed" ]; then
         -fno-sanitize-recover=undefined -I"$root/src" $sources -ljpeg -o "$fuzzer"
 fi
 
-# The work budget lets no input cost much more than a second of decoding, some 3 to 5 s
-# under the sanitizers, so 10 s for one input is a hang. The decoder's memory limit
+# The decoder stops at one second of its processor time, some 3 to 5 s of work under
+# the sanitizers, so 10 s for one input is a hang. The decoder's memory limit
 # is 160 MiB and a file's copy at most 64 MiB, so 2 GiB is a leak or a runaway.
 exec "$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$work/findings/" "$work/corpus" "$root/tests/pictures/fuzz-corpus"

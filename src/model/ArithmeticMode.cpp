@@ -1,4 +1,4 @@
-#include "shell/ArithmeticMode.h"
+#include "model/ArithmeticMode.h"
 
 #include <cfenv>
 #if defined(__x86_64__) || defined(__i386__)

@@ -1,8 +1,7 @@
-#include "shell/StartUp.h"
+#include "app/StartUp.h"
 
+#include "model/ArithmeticMode.h"
 #include "shell/ApplicationSetup.h"
-#include "shell/ArithmeticMode.h"
-#include "shell/StartUpHelpers.h"
 #include "windows/Unit1.h"
 #include "windows/Unit2.h"
 
@@ -12,7 +11,6 @@
 
 int RunProgram(int argc, char** argv)
 {
-    StartUpHelpers helpers;
     SetArithmeticMode();
     PrepareApplication();
     // The program takes no command line: the application is given the program's name
@@ -20,13 +18,11 @@ int RunProgram(int argc, char** argv)
     int programNameOnly = std::min(argc, 1);
     QApplication application(programNameOnly, argv);
     SetUpApplication();
-    helpers.awaitFontConfiguration();
 
     TForm1 setupWindow;
     Form1 = &setupWindow;
     TForm2 trialWindow;
     Form2 = &trialWindow;
-    helpers.handPicturesTo(setupWindow);
 
     setupWindow.show();
     application.exec();

@@ -1,0 +1,3 @@
+#include "model/TrialState.h"
+
+TrialState trialState;

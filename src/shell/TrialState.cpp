@@ -1,3 +1,0 @@
-#include "shell/TrialState.h"
-
-TrialState trialState;
