@@ -71,10 +71,13 @@ teacher_files=$(cd "$root/teacher" && find . ! -type d | grep -vE '^\./usr/share
 test "$teacher_files" = ./usr/bin/brinell-key || fail "The teacher's package holds: $teacher_files"
 
 # Hardened, stripped programs, with their debugging symbols in the -dbgsym packages under their build ids.
-# Control-flow protection is not asked: Debian 12's C start files lack its property (debian/rules).
-for pair in "$root/usr/bin/brinell:brinell" "$root/teacher/usr/bin/brinell-key:brinell-teacher"; do
-    IFS=: read -r program package <<< "$pair"
-    hardening-check --nocfprotection "$program" > "$scratch/hardening.log" || { cat "$scratch/hardening.log"; exit 1; }
+# Control-flow protection is not asked: Debian 12's C start files lack its property (debian/rules). Fortified
+# calls are looked for in the simulator only: the key, built with the same flags, makes no libc call whose buffer
+# size the compiler knows, which hardening-check reports as "only unprotected functions found".
+for pair in "$root/usr/bin/brinell:brinell:" "$root/teacher/usr/bin/brinell-key:brinell-teacher:--nofortify"; do
+    IFS=: read -r program package skip <<< "$pair"
+    hardening-check --nocfprotection $skip "$program" > "$scratch/hardening.log" ||
+        { cat "$scratch/hardening.log"; exit 1; }
     file "$program" | grep -q ', stripped'
     id=$(readelf --notes "$program" | sed -n 's/^ *Build ID: //p')
     dpkg-deb --contents "$scratch/deb/$package-dbgsym_${version}_amd64.deb" |
