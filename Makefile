@@ -10,10 +10,14 @@ PACKAGES := qt6-base-dev libxcb1-dev libjpeg62-turbo-dev libgtest-dev libgmock-d
 	cmake ninja-build pkg-config g++ clang fonts-dejavu-core fonts-liberation2 xvfb xauth x11-utils openbox imagemagick \
 	dpkg-dev desktop-file-utils appstream libclang-rt-14-dev xdotool poppler-utils \
 	qt6-translations-l10n lintian rpm rpmlint cpio man-db librsvg2-bin libxml2-utils \
-	libxlsxwriter-dev python3-openpyxl locales qt6-tools-dev qt6-l10n-tools
+	libxlsxwriter-dev python3-openpyxl locales qt6-tools-dev qt6-l10n-tools \
+	debhelper devscripts fakeroot ccache elfutils
+# What the Debian package against Qt 5 needs beyond these, and the clean system's maker.
+QT5_PACKAGES := qtbase5-dev qttools5-dev qttools5-dev-tools qttranslations5-l10n
+CHROOT_PACKAGES := debootstrap
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build setup package
+.PHONY: run test build setup dist package package-qt5 package-chroot-test package-qt5-chroot-test
 
 run: build
 	cd schemes && ../$(BUILD)/src/brinell
@@ -22,13 +26,33 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
 	$(MAKE) --no-print-directory sanitizer-test
 
-# The Debian package and the RPM, in build/ (README, "Packages").
-package: build
-	cd $(BUILD) && cpack -G DEB
-	packaging/build-rpm.sh $(BUILD) $(BUILD)
+# The source tarball of HEAD, and from it the Debian packages (dpkg-buildpackage) and
+# the RPMs (rpmbuild), tests run, in build/ (README, "Packages").
+dist:
+	packaging/make-dist.sh $(BUILD)
+
+package: setup
+	tarball=$$(packaging/make-dist.sh $(BUILD)) && \
+	packaging/build-deb.sh $$tarball $(BUILD) && \
+	packaging/build-rpm.sh $$tarball $(BUILD)
+
+# The Debian packages against Qt 5.15: brinell_<version>_amd64-qt5.deb and the teacher's.
+package-qt5: PACKAGES += $(QT5_PACKAGES)
+package-qt5: setup
+	tarball=$$(packaging/make-dist.sh $(BUILD)) && packaging/build-deb.sh $$tarball $(BUILD) qt5
+
+# Each package installed on a clean Debian 12 made by debootstrap (minutes; needs root
+# and Debian's mirror); the screenshot of the setup window is left in build/chroot-test.
+package-chroot-test: PACKAGES += $(CHROOT_PACKAGES)
+package-chroot-test: package
+	tests/packaging/run-chroot-test.sh $(BUILD) $(BUILD)/chroot-test
+
+package-qt5-chroot-test: PACKAGES += $(CHROOT_PACKAGES)
+package-qt5-chroot-test: package-qt5
+	tests/packaging/run-chroot-test.sh $(BUILD) $(BUILD)/chroot-test qt5
 
 build: setup
-	cmake -S . -B $(BUILD) -G Ninja
+	cmake -S . -B $(BUILD) -G Ninja -DBRINELL_BENCHMARKS=ON
 	cmake --build $(BUILD)
 
 # The Windows build: Debian's MinGW-w64 and NSIS, the host's Qt tools and translations
@@ -64,7 +88,7 @@ setup:
 # beside a bare window under Xvfb, on a Release build of their own (bench/README.md).
 .PHONY: bench
 bench: setup
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRINELL_BENCHMARKS=ON
 	cmake --build build-bench --target brinell brinell_bench tick_timing bare_window startup_probe
 	build-bench/bench/brinell_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	cd schemes && ../build-bench/bench/tick_timing

@@ -1,23 +1,32 @@
-# Installation and the Debian package: both programs with their manual pages in English
-# and Russian, the sample scheme pictures, the desktop entry started in the scheme
-# pictures' folder, the icons, the AppStream metainfo, the copyright file, the changelog
-# and the README. The RPM (packaging/brinell.spec) installs by these same rules, so both
-# packages hold the same files.
+# Installation, for two packages built from one source (debian/ and packaging/brinell.spec
+# pick their files from what is installed here):
+#   brinell          the simulator, its manual pages in English and Russian, the sample
+#                    scheme pictures, the desktop entry started in their folder, the
+#                    icons, the AppStream metainfo;
+#   brinell-teacher  brinell-key and its manual pages.
+# Each package's documentation folder holds the copyright file, the changelog and the
+# README. The Debian package's own tools install the copyright file and the changelog
+# from debian/ to the same bytes; the RPM takes them from here.
 include(GNUInstallDirs)
+
+# Folders made by the install are 0755 whatever the installer's umask.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 install(TARGETS brinell brinell-key RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/schemes/ DESTINATION ${CMAKE_INSTALL_DATADIR}/brinell
     FILES_MATCHING PATTERN "*.jpg")
 
 # The desktop entry starts the program in the folder of the scheme pictures, which is
-# known only at install time: `cmake --install --prefix` and the package differ.
+# known only at install time: `cmake --install --prefix` and the package differ. The
+# entry is written beside the build and installed from there with the usual 0644.
 install(CODE "
     file(READ [[${PROJECT_SOURCE_DIR}/packaging/brinell.desktop.in]] entry)
     string(REPLACE @BRINELL_SCHEMES_DIR@ \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/brinell\"
         entry \"\${entry}\")
-    set(folder \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
-    message(STATUS \"Installing: \${folder}/brinell.desktop\")
-    file(WRITE \"\${folder}/brinell.desktop\" \"\${entry}\")
+    file(WRITE [[${PROJECT_BINARY_DIR}/packaging/brinell.desktop]] \"\${entry}\")
+    file(INSTALL [[${PROJECT_BINARY_DIR}/packaging/brinell.desktop]]
+        DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
 ")
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/ru.brinell.simulator.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -53,28 +62,13 @@ foreach(language_folder "" "ru/")
             DESTINATION ${CMAKE_INSTALL_MANDIR}/${language_folder}man1)
     endforeach()
 endforeach()
-brinell_compressed(${PROJECT_SOURCE_DIR}/packaging/changelog ${packaging_out}/changelog.gz)
+brinell_compressed(${PROJECT_SOURCE_DIR}/debian/changelog ${packaging_out}/changelog.gz)
 add_custom_target(compressed_documentation ALL DEPENDS ${compressed_files})
 
-install(FILES
-        ${PROJECT_SOURCE_DIR}/packaging/copyright
-        ${packaging_out}/changelog.gz
-        ${PROJECT_SOURCE_DIR}/README.md
-    DESTINATION ${CMAKE_INSTALL_DOCDIR})
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME brinell)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Brinell simulator developers <brinell@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Teaching simulator of the Brinell hardness test")
-set(CPACK_PACKAGE_DESCRIPTION_FILE ${PROJECT_SOURCE_DIR}/packaging/description)
-set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The platform plugins, without which no window opens, are only recommended by Qt's
-# libraries; the translations give the toolkit's own texts (buttons of message boxes,
-# context menus of edit fields) in Russian.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-include(CPack)
+foreach(package brinell brinell-teacher)
+    install(FILES
+            ${PROJECT_SOURCE_DIR}/debian/copyright
+            ${packaging_out}/changelog.gz
+            ${PROJECT_SOURCE_DIR}/README.md
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package})
+endforeach()

@@ -1,24 +1,29 @@
 #!/usr/bin/env bash
-# Builds the binary RPM on Debian with rpmbuild from the source tree, reusing a build
-# folder that is built already, and copies it into the output folder. rpmbuild's
-# build-time dependencies name the RPM distribution's packages and are not checked here;
-# the tests are left to the build folder's own test suite.
-#   build-rpm.sh <build-folder> <output-folder>
+# Builds the two RPMs with rpmbuild on Debian from the source tarball of `make dist`,
+# with the spec file the tarball carries, and copies them into the output folder;
+# prints their paths (the debuginfo packages are copied too, not printed). rpmbuild's
+# build dependencies name the RPM distributions' packages and are not checked here, and
+# Fedora's macros for CMake and debugging symbols come from packaging/fedora.macros.
+# Further options go to rpmbuild (--without tests: the programs alone).
+#   build-rpm.sh <tarball> <output-folder> [rpmbuild option...]
 set -euo pipefail
-source=$(cd "$(dirname "$0")/.." && pwd)
-build=$(realpath "$1")
+tarball=$(realpath "$1")
 mkdir -p "$2"
 output=$(realpath "$2")
+shift 2
 top=$(mktemp -d)
 trap 'rm -rf "$top"' EXIT
 
-(cd "$source" && rpmbuild -bb --build-in-place --nodeps --nocheck \
+mkdir "$top/SOURCES"
+cp "$tarball" "$top/SOURCES/"
+tar -xzf "$tarball" -C "$top" --wildcards '*/packaging/brinell.spec' '*/packaging/fedora.macros'
+spec_folder=$(echo "$top"/brinell-*/packaging)
+rpmbuild -bb --nodeps --load "$spec_folder/fedora.macros" \
     --define "_topdir $top" \
-    --define "brinell_build $build" \
     --define "packager Brinell simulator developers <brinell@localhost>" \
-    packaging/brinell.spec) > "$top/rpmbuild.log" 2>&1 ||
-    { cat "$top/rpmbuild.log"; exit 1; }
+    "$@" "$spec_folder/brinell.spec" > "$top/rpmbuild.log" 2>&1 ||
+    { tail -n 100 "$top/rpmbuild.log" >&2; exit 1; }
 for rpm in "$top"/RPMS/*/*.rpm; do
     cp "$rpm" "$output"/
-    echo "$output/$(basename "$rpm")"
+    case "$rpm" in *-debuginfo-* | *-debugsource-*) ;; *) echo "$output/$(basename "$rpm")" ;; esac
 done
