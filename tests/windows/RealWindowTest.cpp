@@ -38,7 +38,7 @@ void ExpectOuterFrame(QWidget* window, const QRect& expected)
 }
 
 // At any display scale both windows stand at their places in the screen's own
-// pixels, framed by a window manager (run-under-window-manager.sh) or, without one,
+// pixels, framed by a window manager (tests/support/with-openbox.sh) or, without one,
 // as windows that are their own outer frame.
 TEST_F(RealWindowTest, BothWindowsOpenAtTheirPlacesInScreenPixels)
 {
