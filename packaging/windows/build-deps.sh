@@ -35,6 +35,8 @@ qt_options=(
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
     -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
     -DFEATURE_system_doubleconversion=OFF
+    # Debian's source leaves out the Wintab header that the plugin's tablet input needs.
+    -DFEATURE_tabletevent=OFF
 )
 jpeg_options=(
     -DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=ON -DENABLE_STATIC=OFF
