@@ -10,7 +10,8 @@ seconds=$4
 
 here="$root/tests/model/fuzz"
 fuzzer="$work/strtoint_fuzzer"
-sources="$here/StrToIntFuzzer.cpp $root/src/model/StrToInt.cpp $root/src/model/ProgramError.cpp"
+sources="$here/StrToIntFuzzer.cpp $root/src/model/StrToInt.cpp $root/src/model/DirectionIsolation.cpp
+    $root/src/model/ProgramError.cpp"
 mkdir -p "$work/corpus" "$work/findings"
 
 changed=$(find "$root/src/model" "$here" -newer "$fuzzer" 2>/dev/null || true)
