@@ -4,6 +4,7 @@
 // being refused, with the message "'<text>' is not a valid integer value" carrying the
 // whole text. A disagreement, a crash or undefined behaviour is a finding.
 
+#include "model/DirectionIsolation.h"
 #include "model/ProgramError.h"
 #include "model/StrToInt.h"
 
@@ -95,8 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ProgramError& failure) {
         if (expected)
             Disagreement(text, "refused, should read as " + std::to_string(*expected));
+        // The text stands whole in the message, set apart in its own direction where it
+        // holds right-to-left letters or direction controls (U+2068 ... U+2069).
+        const std::string isolated = DirectionIsolated(text);
+        if (isolated != text && isolated != "\xE2\x81\xA8" + std::string(text) + "\xE2\x81\xA9")
+            Disagreement(text, "isolated as \"" + Printable(isolated) + "\"");
         // The message as the error box gets it, which ends at a NUL byte of the text.
-        const std::string message = "'" + std::string(text) + "' is not a valid integer value";
+        const std::string message = "'" + isolated + "' is not a valid integer value";
         if (std::string_view(failure.what()) != std::string_view(message.c_str()))
             Disagreement(text, "refused with \"" + Printable(failure.what()) + "\"");
     }
