@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the two RPMs with rpmbuild on Debian from the source tarball of `make dist`,
-# with the spec file the tarball carries, and copies them into the output folder;
+# with packaging/brinell.spec as the tarball carries it, and copies them into the output folder;
 # prints their paths (the debuginfo packages are copied too, not printed). rpmbuild's
 # build dependencies name the RPM distributions' packages and are not checked here, and
 # Fedora's macros for CMake and debugging symbols come from packaging/fedora.macros.
